@@ -1,0 +1,46 @@
+# The two user commands, `make play` and `make test`, plus `make bench`.
+JOBS  ?= $(shell nproc)
+ARGS  ?=
+CMAKE ?= cmake
+
+.PHONY: play test bench deps build build-asan build-fuzz test-main test-asan test-fuzz assets-sheet clean
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	@$(CMAKE) -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@$(CMAKE) --build build -j $(JOBS)
+
+play: build
+	./build/proj.linux/snuggle-paws-gala $(ARGS)
+
+test-main: build
+	cd build && ctest --output-on-failure -j $(JOBS)
+
+build-asan: deps
+	@$(CMAKE) -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSNUGGLE_SANITIZE=ON -DSNUGGLE_BENCH=OFF \
+		-DSNUGGLE_ASSET_DIR=$(CURDIR)/build/assets -DSNUGGLE_ASSETS=OFF >/dev/null
+	@$(CMAKE) --build build-asan -j $(JOBS)
+
+test-asan: build build-asan
+	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+build-fuzz: deps
+	@$(CMAKE) -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSNUGGLE_FUZZ=ON -DSNUGGLE_TESTS=OFF \
+		-DSNUGGLE_BENCH=OFF -DSNUGGLE_ASSETS=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@$(CMAKE) --build build-fuzz -j $(JOBS)
+
+test-fuzz: build-fuzz
+	scripts/run-fuzzers.sh build-fuzz
+
+test: test-main test-asan test-fuzz
+
+bench: build
+	scripts/run-benchmarks.sh build
+
+assets-sheet: build
+	@$(CMAKE) --build build --target assets-sheet
+
+clean:
+	rm -rf build build-asan build-fuzz

@@ -1,0 +1,157 @@
+#include "engine/base/FileUtils.h"
+
+#include "engine/base/Log.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+
+std::string withSlash(std::string path) {
+    if (!path.empty() && path.back() != '/') {
+        path += '/';
+    }
+    return path;
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// A relative name stays inside its root when no ".." component climbs above the start.
+bool staysInside(const std::string& name) {
+    int depth = 0;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find('/', start);
+        if (end == std::string::npos) {
+            end = name.size();
+        }
+        const std::string part = name.substr(start, end - start);
+        if (part == "..") {
+            if (--depth < 0) {
+                return false;
+            }
+        } else if (!part.empty() && part != ".") {
+            ++depth;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+bool hasPrefix(const std::string& s, const std::string& prefix) {
+    return !prefix.empty() && s.compare(0, prefix.size(), prefix) == 0;
+}
+
+} // namespace
+
+FileUtils& FileUtils::getInstance() {
+    static FileUtils instance;
+    return instance;
+}
+
+void FileUtils::setAssetRoots(std::vector<std::string> roots) {
+    roots_.clear();
+    for (auto& r : roots) {
+        roots_.push_back(withSlash(std::move(r)));
+    }
+}
+
+void FileUtils::setOverrideRoot(std::string root) { overrideRoot_ = withSlash(std::move(root)); }
+
+void FileUtils::setWritablePath(std::string path) { writablePath_ = withSlash(std::move(path)); }
+
+std::string FileUtils::findUnder(const std::string& root, const std::string& name) const {
+    const std::string path = root + name;
+    return isRegularFile(path) ? path : std::string();
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (name.empty()) {
+        return {};
+    }
+    if (name.front() == '/') {
+        bool allowed = staysInside(name) && hasPrefix(name, writablePath_);
+        for (const auto& r : roots_) {
+            allowed = allowed || (staysInside(name) && hasPrefix(name, r));
+        }
+        allowed = allowed || (staysInside(name) && hasPrefix(name, overrideRoot_));
+        if (!allowed) {
+            log("FileUtils: refused '%s': outside the asset roots", name.c_str());
+            return {};
+        }
+        return isRegularFile(name) ? name : std::string();
+    }
+    if (!staysInside(name)) {
+        log("FileUtils: refused '%s': it leaves the asset root", name.c_str());
+        return {};
+    }
+    if (!overrideRoot_.empty()) {
+        if (auto found = findUnder(overrideRoot_, name); !found.empty()) {
+            return found;
+        }
+    }
+    for (const auto& r : roots_) {
+        if (auto found = findUnder(r, name); !found.empty()) {
+            return found;
+        }
+    }
+    return {};
+}
+
+bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+
+std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
+    const std::string path = fullPathForFilename(name);
+    if (path.empty()) {
+        log("FileUtils: '%s' not found", name.c_str());
+        return {};
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        log("FileUtils: cannot read '%s'", path.c_str());
+        return {};
+    }
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string FileUtils::getStringFromFile(const std::string& name) const {
+    const auto data = getDataFromFile(name);
+    return {data.begin(), data.end()};
+}
+
+bool FileUtils::writeFileAtomically(const std::string& fullPath, const void* data, std::size_t size) {
+    const std::string temp = fullPath + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        log("FileUtils: cannot write '%s'", temp.c_str());
+        return false;
+    }
+    const auto* bytes = static_cast<const char*>(data);
+    std::size_t written = 0;
+    while (written < size) {
+        const ssize_t n = ::write(fd, bytes + written, size - written);
+        if (n <= 0) {
+            break;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    const bool ok = written == size && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!ok || std::rename(temp.c_str(), fullPath.c_str()) != 0) {
+        log("FileUtils: writing '%s' failed", fullPath.c_str());
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,42 @@
+// FileUtils: finds asset files by name under the asset roots and owns the writable directory.
+// Names may hold spaces and mixed case; a name that would leave its root ("..", absolute paths
+// elsewhere) is refused with a log line. An optional override root wins over the others, name by name.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileUtils {
+public:
+    static FileUtils& getInstance();
+
+    void setAssetRoots(std::vector<std::string> roots);
+    void setOverrideRoot(std::string root); // empty: none
+    void setWritablePath(std::string path);
+    // Ends with '/'.
+    [[nodiscard]] const std::string& getWritablePath() const { return writablePath_; }
+
+    // The full path of an existing file, or "" (logged) when it is missing or refused.
+    // Absolute paths are accepted only inside a root or the writable directory.
+    [[nodiscard]] std::string fullPathForFilename(const std::string& name) const;
+    [[nodiscard]] bool isFileExist(const std::string& name) const;
+    // Empty when the file is missing or unreadable (logged).
+    [[nodiscard]] std::vector<uint8_t> getDataFromFile(const std::string& name) const;
+    [[nodiscard]] std::string getStringFromFile(const std::string& name) const;
+
+    // Writes a temporary file beside `fullPath`, syncs it and renames it over `fullPath`:
+    // readers see the old content or the new, never a part. False (logged) on any failure.
+    [[nodiscard]] static bool writeFileAtomically(const std::string& fullPath, const void* data, std::size_t size);
+
+private:
+    [[nodiscard]] std::string findUnder(const std::string& root, const std::string& name) const;
+
+    std::vector<std::string> roots_;
+    std::string overrideRoot_;
+    std::string writablePath_ = "./";
+};
+
+} // namespace engine

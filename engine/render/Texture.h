@@ -1,0 +1,58 @@
+// Texture: decoded RGBA pixels (straight alpha) plus the device texture the backend makes from them
+// on first use. Decoding goes through SDL_image; nothing here includes SDL for callers.
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/base/Size.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace engine {
+
+class Texture : public Ref {
+public:
+    // Null, with one log line, when the file is missing or cannot be decoded.
+    static Texture* createFromFile(const std::string& fullPath);
+    // Encoded image bytes in memory (PNG, JPEG, ...). Null, logged, when undecodable.
+    static Texture* createFromEncoded(const void* data, std::size_t size, const std::string& nameForLog);
+    // Row-major RGBA, 4 bytes a pixel, top row first.
+    static Texture* createFromPixels(int width, int height, const uint8_t* rgba);
+
+    [[nodiscard]] int getPixelsWide() const { return width_; }
+    [[nodiscard]] int getPixelsHigh() const { return height_; }
+    [[nodiscard]] Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    [[nodiscard]] const std::string& getPath() const { return path_; }
+    // RGBA pixels, top row first; for hit tests and encoders.
+    [[nodiscard]] const uint8_t* getPixels() const;
+
+    // Backend use: the device texture for this renderer, made on first call. Null when it cannot be made.
+    [[nodiscard]] SDL_Texture* deviceTexture(SDL_Renderer* renderer) const;
+    // Backend use: forget device textures (the renderer went away).
+    void dropDeviceTexture() const;
+
+    bool init(SDL_Surface* rgbaSurface, std::string path); // takes ownership
+
+private:
+    Texture() = default;
+    ~Texture() override;
+    template <class T, class... A>
+    friend T* createAutoreleased(A&&...);
+
+    struct SurfaceDeleter { void operator()(SDL_Surface* s) const; };
+    struct TextureDeleter { void operator()(SDL_Texture* t) const; };
+
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> surface_;
+    mutable std::unique_ptr<SDL_Texture, TextureDeleter> device_;
+    mutable SDL_Renderer* deviceOwner_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    std::string path_;
+};
+
+} // namespace engine
