@@ -7,6 +7,11 @@
 namespace engine {
 
 namespace {
+// A child counts as passed this close to its end: float times and sums rarely meet exactly. The second
+// term covers the float resolution of t in long sequences.
+constexpr double kTimeTolerance = 1e-6;
+constexpr double kRelativeTolerance = 1e-7;
+
 float sumOfDurations(const std::vector<FiniteTimeAction*>& actions) {
     double total = 0;
     for (const FiniteTimeAction* action : actions) {
@@ -58,8 +63,9 @@ void Sequence::startWithTarget(Node* target) {
 // The first child whose end lies beyond `time`; the last child takes everything after. Children of no
 // duration at or before `time` count as passed.
 std::size_t Sequence::childAt(double time) const {
+    const double reached = time + kTimeTolerance + kRelativeTolerance * total_;
     std::size_t index = 0;
-    while (index + 1 < children_.size() && children_[index].start + children_[index].duration <= time) {
+    while (index + 1 < children_.size() && children_[index].start + children_[index].duration <= reached) {
         ++index;
     }
     return index;

@@ -7,6 +7,10 @@
 namespace engine {
 
 namespace {
+// A shorter child counts as finished this close to its end (float times rarely meet exactly).
+constexpr float kTimeTolerance = 1e-6f;
+constexpr float kRelativeTolerance = 1e-7f;
+
 float longestDuration(const std::vector<FiniteTimeAction*>& actions) {
     float longest = 0;
     for (const FiniteTimeAction* action : actions) {
@@ -61,13 +65,13 @@ void Spawn::startWithTarget(Node* target) {
 
 void Spawn::update(float t) {
     const unsigned run = startCount();
-    const float time = t * duration_;
+    const float time = t * duration_ + kTimeTolerance + kRelativeTolerance * duration_;
     for (Child& child : children_) {
         if (!child.running) {
             continue;
         }
         const bool finished = child.duration == 0 || (child.duration < duration_ && time >= child.duration);
-        child.action->update(finished ? 1.0f : child.duration == duration_ ? t : time / child.duration);
+        child.action->update(finished ? 1.0f : child.duration == duration_ ? t : t * duration_ / child.duration);
         if (!stillRunning(run)) {
             return;
         }
