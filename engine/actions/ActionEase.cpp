@@ -12,8 +12,7 @@ void ActionEase::startWithTarget(Node* target) {
 
 void ActionEase::update(float t) {
     if (innerRunning_) {
-        // Every curve maps 0 to 0 and 1 to 1; passing the ends through keeps end values exact.
-        inner_->update(t == 0 || t == 1 ? t : ease(t));
+        inner_->update(ease(t));
     }
 }
 

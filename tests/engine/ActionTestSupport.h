@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ public:
         lastT = t;
         if (t == 1) {
             journal_.push_back(name_ + " end");
+            if (onEnd) {
+                onEnd();
+            }
         }
     }
     void stop() override {
@@ -45,6 +49,7 @@ public:
     }
 
     float lastT = -1;
+    std::function<void()> onEnd; // runs after the final update is written down
 
 private:
     Probe(std::string name, float duration, Journal& journal)

@@ -24,6 +24,12 @@ TEST_F(CompositeActions, AnInstantBetweenTwoTimedActionsFiresOnceWhenTheFirstEnd
     EXPECT_EQ(journal, (Journal{"A start", "A end", "A stop", "call", "B start"}));
     advance(1, 0.01f);
     EXPECT_EQ(journal, (Journal{"A start", "A end", "A stop", "call", "B start", "B end", "B stop"}));
+
+    // 0.1 s into a 0.3 s sequence: t × duration falls a rounding step short of 0.1.
+    journal.clear();
+    run(Sequence::create({Probe::create("A", 0.1f, journal), note("call", journal), Probe::create("B", 0.2f, journal)}));
+    step(0.1f);
+    EXPECT_EQ(journal, (Journal{"A start", "A end", "A stop", "call", "B start"}));
 }
 
 TEST_F(CompositeActions, OneLongStepRunsEveryChildItPassesOnceAndInOrder) {
@@ -176,6 +182,28 @@ TEST_F(CompositeActions, ACallbackThatStopsItsOwnSequenceEndsItThere) {
     step(1);
     EXPECT_EQ(journal, (Journal{"A start", "A end", "A stop"}));
     EXPECT_EQ(manager().getNumberOfRunningActionsInTarget(node()), 0u);
+}
+
+TEST_F(CompositeActions, AChildThatStopsItsContainerAsItEndsIsStoppedOnce) {
+    using Wrap = std::function<Action*(Probe*)>;
+    const std::pair<const char*, Wrap> containers[] = {
+        {"sequence", [this](Probe* p) { return Sequence::create({p, Probe::create("B", 1, journal)}); }},
+        {"spawn", [this](Probe* p) { return Spawn::create({p, Probe::create("B", 1, journal)}); }},
+        {"repeat", [](Probe* p) { return Repeat::create(p, 3); }},
+        {"repeat forever", [](Probe* p) { return RepeatForever::create(p); }},
+    };
+    for (const auto& [name, wrap] : containers) {
+        SCOPED_TRACE(name);
+        journal.clear();
+        Probe* probe = Probe::create("A", 0.1f, journal);
+        probe->onEnd = [this] { manager().removeAllActionsFromTarget(node()); };
+        run(wrap(probe));
+        step(0.25f);
+        step(0.25f);
+        EXPECT_EQ(countOf(journal, "A start"), 1);
+        EXPECT_EQ(countOf(journal, "A stop"), 1);
+        EXPECT_EQ(countOf(journal, "B start"), countOf(journal, "B stop"));
+    }
 }
 
 TEST_F(CompositeActions, ACallbackMayStopAndRerunItsOwnSequence) {
