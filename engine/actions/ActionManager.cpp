@@ -189,7 +189,7 @@ void ActionManager::update(float dt) {
     const unsigned long thisUpdate = ++impl_->updates;
     impl_->guarded([&] {
         // By index throughout: steps may add targets and entries (vectors grow) and remove them (marks).
-        for (std::size_t i = 0; i < impl_->targets.size(); ++i) {
+        for (std::size_t i = 0; i < impl_->targets.size(); ++i) { // NOLINT(modernize-loop-convert)
             Impl::Target* element = impl_->targets[i].get();
             if (element->paused || !Impl::hasLiveEntries(*element)) {
                 continue;
