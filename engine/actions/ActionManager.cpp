@@ -50,12 +50,21 @@ struct ActionManager::Impl {
         return true;
     }
 
+    // Releasing an action can delete a node (a callback may hold the last reference), and the node's
+    // destructor calls back into the manager: so the structures are put in order first and the
+    // references dropped last.
     void sweep() {
         if (busy > 0) {
             return;
         }
+        std::vector<RefPtr<Action>> released;
         for (auto& target : targets) {
             auto& entries = target->entries;
+            for (Entry& entry : entries) {
+                if (entry.removed) {
+                    released.push_back(std::move(entry.action));
+                }
+            }
             entries.erase(std::remove_if(entries.begin(), entries.end(), [](const Entry& e) { return e.removed; }),
                           entries.end());
             if (entries.empty()) {
@@ -64,6 +73,7 @@ struct ActionManager::Impl {
         }
         targets.erase(std::remove_if(targets.begin(), targets.end(), [](const auto& t) { return t->entries.empty(); }),
                       targets.end());
+        released.clear();
     }
 
     // Runs body with sweeping held off, then sweeps.
@@ -78,8 +88,13 @@ struct ActionManager::Impl {
 
 ActionManager::ActionManager() : impl_(std::make_unique<Impl>()) {}
 
-// Actions still held are released without stop(): their nodes may already be gone at shutdown.
-ActionManager::~ActionManager() = default;
+// Actions still held are released without stop(): their nodes may already be gone at shutdown. They
+// are taken out first, as a released action may delete a node that then calls back into this manager.
+ActionManager::~ActionManager() {
+    auto targets = std::move(impl_->targets);
+    impl_->targets.clear();
+    impl_->byNode.clear();
+}
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) {

@@ -119,5 +119,22 @@ TEST_F(ActionManagerTest, ANodeDeletedByAStepOfAnotherNodeIsSkipped) {
     EXPECT_EQ(journal, (Journal{"doomed start", "doomed stop"}));
 }
 
+TEST_F(ActionManagerTest, ReleasingAnActionMayDeleteANodeThatHasActionsOfItsOwn) {
+    Node* other = Node::create();
+    manager().addAction(Probe::create("other", 5, journal), other, false);
+    RefPtr<Node> onlyOwner = other;
+    AutoreleasePool::instance().drain();
+    // The call holds the last reference to `other`: releasing the finished call deletes the node, whose
+    // destructor asks the manager to drop its actions while the manager clears out finished ones.
+    run(CallFunc::create([owner = std::move(onlyOwner)] {}));
+    for (int i = 0; i < 3; ++i) {
+        run(MoveBy::create(0.01f * i, {1, 0}));
+    }
+    AutoreleasePool::instance().drain();
+    step(0.1f);
+    step(0.1f);
+    EXPECT_EQ(journal, (Journal{"other start", "other stop"}));
+}
+
 } // namespace
 } // namespace engine::testing
