@@ -46,10 +46,14 @@ public:
     void stop() override {
         journal_.push_back(name_ + " stop");
         ActionInterval::stop();
+        if (onStop) {
+            onStop();
+        }
     }
 
     float lastT = -1;
-    std::function<void()> onEnd; // runs after the final update is written down
+    std::function<void()> onEnd;  // runs after the final update is written down
+    std::function<void()> onStop; // runs after the stop is written down
 
 private:
     Probe(std::string name, float duration, Journal& journal)
