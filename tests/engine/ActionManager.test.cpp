@@ -44,11 +44,11 @@ TEST_F(ActionManagerTest, StopsEachActionExactlyOnceHoweverItEnds) {
     Probe* removed = run(Probe::create("removed", 1, journal));
     run(Probe::create("all", 1, journal));
     step(0.2f);
-    manager().removeActionByTag(7, node());
-    manager().removeAction(removed);
-    manager().removeAction(removed);
-    manager().removeAllActionsFromTarget(node());
-    manager().removeAllActionsFromTarget(node());
+    node()->stopActionByTag(7); // the node's forms, which go through the director's manager
+    node()->stopAction(removed);
+    node()->stopAction(removed);
+    node()->stopAllActions();
+    node()->stopAllActions();
     step(0.2f);
     for (const char* name : {"finishing", "tagged", "removed", "all"}) {
         EXPECT_EQ(countOf(journal, std::string(name) + " stop"), 1) << name;
