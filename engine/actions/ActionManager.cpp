@@ -29,6 +29,7 @@ struct ActionManager::Impl {
     std::unordered_map<const Node*, Target*> byNode;
     unsigned long updates = 0; // count of update() calls begun
     int busy = 0;              // nesting depth of loops over the entries
+    bool anyRemoved = false;   // whether a sweep has work to do
 
     Target* find(const Node* node) const {
         const auto it = byNode.find(node);
@@ -40,11 +41,12 @@ struct ActionManager::Impl {
     }
 
     // Marks the entry removed and stops its action; returns false when it already was.
-    static bool remove(Entry& entry) {
+    bool remove(Entry& entry) {
         if (entry.removed) {
             return false;
         }
         entry.removed = true;
+        anyRemoved = true;
         RefPtr<Action> keep = entry.action; // stop() may drop the last other reference
         keep->stop();
         return true;
@@ -54,9 +56,10 @@ struct ActionManager::Impl {
     // destructor calls back into the manager: so the structures are put in order first and the
     // references dropped last.
     void sweep() {
-        if (busy > 0) {
+        if (busy > 0 || !anyRemoved) {
             return;
         }
+        anyRemoved = false;
         std::vector<RefPtr<Action>> released;
         for (auto& target : targets) {
             auto& entries = target->entries;
@@ -127,7 +130,7 @@ void ActionManager::removeAction(Action* action) {
     }
     impl_->guarded([&] {
         for (auto& entry : element->entries) {
-            if (entry.action == action && Impl::remove(entry)) {
+            if (entry.action == action && impl_->remove(entry)) {
                 return;
             }
         }
@@ -142,7 +145,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
     impl_->guarded([&] {
         for (auto& entry : element->entries) {
             if (!entry.removed && entry.action->getTag() == tag) {
-                Impl::remove(entry);
+                impl_->remove(entry);
                 return;
             }
         }
@@ -158,12 +161,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
         // By index: a stop() may run new actions on this node, which are kept.
         const std::size_t count = element->entries.size();
         for (std::size_t i = 0; i < count; ++i) {
-            Impl::Entry& entry = element->entries[i];
-            if (!entry.removed) {
-                RefPtr<Action> keep = entry.action;
-                entry.removed = true;
-                keep->stop();
-            }
+            impl_->remove(element->entries[i]);
         }
     });
 }
@@ -217,7 +215,7 @@ void ActionManager::update(float dt) {
                 const RefPtr<Action> action = element->entries[j].action;
                 action->step(dt);
                 if (!element->entries[j].removed && action->isDone()) {
-                    Impl::remove(element->entries[j]);
+                    impl_->remove(element->entries[j]);
                 }
             }
         }
