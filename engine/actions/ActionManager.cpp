@@ -80,8 +80,7 @@ struct ActionManager::Impl {
     }
 
     // Runs body with sweeping held off, then sweeps.
-    template <class Body>
-    void guarded(Body&& body) {
+    template <class Body> void guarded(Body&& body) {
         ++busy;
         body();
         --busy;

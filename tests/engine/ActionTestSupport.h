@@ -82,8 +82,7 @@ protected:
 
     static ActionManager& manager() { return Director::getInstance().getActionManager(); }
     [[nodiscard]] Node* node() const { return node_.get(); }
-    template <class A>
-    A* run(A* action) {
+    template <class A> A* run(A* action) {
         manager().addAction(action, node(), false);
         return action;
     }
