@@ -72,37 +72,46 @@ public:
             return std::nullopt;
         }
         const char* name = node.name();
-        if (std::strcmp(name, "string") == 0) {
-            return Value(text(node));
-        }
-        if (std::strcmp(name, "dict") == 0) {
-            return dict(node, depth);
-        }
-        if (std::strcmp(name, "array") == 0) {
-            return array(node, depth);
-        }
-        if (std::strcmp(name, "integer") == 0) {
-            return integer(node);
-        }
-        if (std::strcmp(name, "real") == 0) {
-            return real(node);
-        }
-        if (std::strcmp(name, "true") == 0 || std::strcmp(name, "false") == 0) {
-            if (!node.first_child().empty() && !isBlank(node.child_value())) {
-                fault(node, std::string("<") + name + "> with content");
-                return std::nullopt;
+        // One character picks the candidate; the full compare confirms it.
+        switch (name[0]) {
+        case 's':
+            if (std::strcmp(name, "string") == 0) {
+                return Value(text(node));
             }
-            return Value(name[0] == 't');
-        }
-        if (std::strcmp(name, "data") == 0) {
-            if (auto bytes = decodeBase64(text(node))) {
-                return Value(std::move(*bytes));
+            break;
+        case 'd':
+            if (std::strcmp(name, "dict") == 0) {
+                return dict(node, depth);
             }
-            fault(node, "invalid base64 in <data>");
-            return std::nullopt;
-        }
-        if (std::strcmp(name, "date") == 0) {
-            return date(node);
+            if (std::strcmp(name, "data") == 0) {
+                return data(node);
+            }
+            if (std::strcmp(name, "date") == 0) {
+                return date(node);
+            }
+            break;
+        case 'a':
+            if (std::strcmp(name, "array") == 0) {
+                return array(node, depth);
+            }
+            break;
+        case 'i':
+            if (std::strcmp(name, "integer") == 0) {
+                return integer(node);
+            }
+            break;
+        case 'r':
+            if (std::strcmp(name, "real") == 0) {
+                return real(node);
+            }
+            break;
+        case 't':
+        case 'f':
+            if (std::strcmp(name, "true") == 0 || std::strcmp(name, "false") == 0) {
+                return boolean(node);
+            }
+            break;
+        default: break;
         }
         fault(node, std::string("unknown element <") + name + ">");
         return std::nullopt;
@@ -127,13 +136,13 @@ private:
     // Element children only; stray text between them is a fault.
     template <class Visit>
     bool forEachElement(const pugi::xml_node& node, Visit visit) {
-        for (const pugi::xml_node& child : node.children()) {
-            if (child.type() == pugi::node_element) {
+        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+            const pugi::xml_node_type type = child.type();
+            if (type == pugi::node_element) {
                 if (!visit(child)) {
                     return false;
                 }
-            } else if ((child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) &&
-                       !isBlank(child.value())) {
+            } else if ((type == pugi::node_pcdata || type == pugi::node_cdata) && !isBlank(child.value())) {
                 if (!fault(child, std::string("stray text in <") + node.name() + ">")) {
                     return false;
                 }
@@ -184,11 +193,15 @@ private:
         Value result{ValueVector()};
         ValueVector& items = result.mutableVector();
         std::size_t count = 0;
-        for (const pugi::xml_node& child : node.children()) {
-            count += child.type() == pugi::node_element ? 1 : 0;
+        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+            ++count;
         }
         items.reserve(count);
         const bool completed = forEachElement(node, [&](const pugi::xml_node& child) {
+            if (std::strcmp(child.name(), "string") == 0) {
+                items.emplace_back(text(child)); // the common case, built in place
+                return true;
+            }
             std::optional<Value> v = value(child, depth + 1);
             if (!v && failed()) {
                 return false;
@@ -198,6 +211,22 @@ private:
             return true;
         });
         return completed ? std::optional<Value>(std::move(result)) : std::nullopt;
+    }
+
+    std::optional<Value> boolean(const pugi::xml_node& node) {
+        if (!node.first_child().empty() && !isBlank(node.child_value())) {
+            fault(node, std::string("<") + node.name() + "> with content");
+            return std::nullopt;
+        }
+        return Value(node.name()[0] == 't');
+    }
+
+    std::optional<Value> data(const pugi::xml_node& node) {
+        if (auto bytes = decodeBase64(text(node))) {
+            return Value(std::move(*bytes));
+        }
+        fault(node, "invalid base64 in <data>");
+        return std::nullopt;
     }
 
     std::optional<Value> integer(const pugi::xml_node& node) {
