@@ -18,6 +18,7 @@ public:
     // dimensions: width 0 = no wrapping; height 0 = as tall as the text.
     static Label* createWithTTF(const std::string& text, const std::string& fontFamily, float fontSize,
                                 const Size& dimensions = {}, TextHAlignment alignment = TextHAlignment::Left);
+    using Sprite::init;
     bool init(const std::string& text, const std::string& fontFamily, float fontSize, const Size& dimensions,
               TextHAlignment alignment);
 

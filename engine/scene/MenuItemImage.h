@@ -22,6 +22,7 @@ public:
                                  MenuCallback callback);
     static MenuItemImage* create(const std::string& normalImage, const std::string& selectedImage,
                                  const std::string& disabledImage, MenuCallback callback);
+    using Node::init;
     bool init(const std::string& normalImage, const std::string& selectedImage, const std::string& disabledImage,
               MenuCallback callback);
 

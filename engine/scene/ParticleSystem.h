@@ -25,6 +25,7 @@ public:
     // Null (logged) when the file is missing, malformed or not a particle dictionary.
     static ParticleSystem* create(const std::string& plistFile);
     static ParticleSystem* createWithConfig(const ParticleConfig& config);
+    using Node::init;
     bool init(const std::string& plistFile);
     bool init(const ParticleConfig& config);
 

@@ -17,6 +17,7 @@ public:
 
     // Null when the sprite is null.
     static ProgressTimer* create(Sprite* sprite);
+    using Node::init;
     bool init(Sprite* sprite);
 
     void setType(Type type) { type_ = type; }
