@@ -1,6 +1,8 @@
 // ScratchDirectory: a fresh temporary directory for one test, removed with everything in it.
 #pragma once
 
+#include "engine/base/Color.h"
+
 #include <string>
 
 class ScratchDirectory {
@@ -14,6 +16,8 @@ public:
     [[nodiscard]] const std::string& path() const { return path_; }
     void write(const std::string& name, const std::string& content) const;
     [[nodiscard]] std::string read(const std::string& name) const;
+    // A PNG of one colour.
+    void writePng(const std::string& name, int width, int height, engine::Color4B color) const;
 
 private:
     std::string path_;
