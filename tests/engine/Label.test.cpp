@@ -1,5 +1,6 @@
 #include "engine/scene/Label.h"
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
 #include "tests/engine/CapturedLog.h"
 #include "tests/engine/ScratchDirectory.h"
@@ -26,7 +27,10 @@ protected:
         dir.write("fonts/Cars.ttf", {std::istreambuf_iterator<char>(font), std::istreambuf_iterator<char>()});
         engine::FileUtils::getInstance().setAssetRoots({dir.path()});
     }
-    void TearDown() override { engine::FileUtils::getInstance().setAssetRoots({}); }
+    void TearDown() override {
+        engine::AutoreleasePool::instance().drain();
+        engine::FileUtils::getInstance().setAssetRoots({});
+    }
 
     // The leftmost column holding any ink, or -1.
     static int firstInkColumn(const Label& label) {

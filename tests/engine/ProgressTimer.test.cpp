@@ -1,5 +1,6 @@
 #include "engine/scene/ProgressTimer.h"
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
 #include "engine/render/DrawList.h"
 #include "tests/engine/ScratchDirectory.h"
@@ -22,7 +23,10 @@ protected:
         timer = ProgressTimer::create(engine::Sprite::create("pregress-bar1.png"));
         ASSERT_TRUE(timer);
     }
-    void TearDown() override { engine::FileUtils::getInstance().setAssetRoots({}); }
+    void TearDown() override {
+        engine::AutoreleasePool::instance().drain();
+        engine::FileUtils::getInstance().setAssetRoots({});
+    }
 
     ScratchDirectory dir;
     ProgressTimer* timer = nullptr;

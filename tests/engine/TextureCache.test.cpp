@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Sprite.h"
@@ -24,5 +25,8 @@ TEST(TextureCache, DroppingAllTexturesKeepsTheOnesNodesStillUse) {
     ASSERT_EQ(list.batches().size(), 1u);
     EXPECT_EQ(list.batches()[0].texture, before);
     EXPECT_NE(cache.addImage("card_1.png"), before) << "a later request loads the file again";
+    cache.removeAllTextures();
+    sprite = nullptr;
+    engine::AutoreleasePool::instance().drain();
     engine::FileUtils::getInstance().setAssetRoots({});
 }
