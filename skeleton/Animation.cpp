@@ -1,0 +1,25 @@
+#include "skeleton/Animation.h"
+
+#include <cmath>
+
+namespace skeleton {
+
+void Animation::apply(Skeleton& skeleton, float time, bool loop, float alpha, MixBlend blend) const {
+    if (loop && duration_ > 0) {
+        time = std::fmod(time, duration_);
+    }
+    for (const auto& timeline : timelines_) {
+        timeline->apply(skeleton, time, alpha, blend);
+    }
+}
+
+bool Animation::keys(uint64_t propertyId) const {
+    for (const auto& timeline : timelines_) {
+        if (timeline->propertyId() == propertyId) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace skeleton
