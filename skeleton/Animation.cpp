@@ -13,13 +13,4 @@ void Animation::apply(Skeleton& skeleton, float time, bool loop, float alpha, Mi
     }
 }
 
-bool Animation::keys(uint64_t propertyId) const {
-    for (const auto& timeline : timelines_) {
-        if (timeline->propertyId() == propertyId) {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace skeleton

@@ -20,7 +20,6 @@ public:
     [[nodiscard]] const std::string& name() const { return name_; }
     [[nodiscard]] float duration() const { return duration_; }
     [[nodiscard]] const std::vector<std::unique_ptr<Timeline>>& timelines() const { return timelines_; }
-    [[nodiscard]] bool keys(uint64_t propertyId) const;
 
 private:
     std::string name_;

@@ -38,32 +38,27 @@ float latestKeyTime(const Value& value, int depth) {
     return latest;
 }
 
-struct BoneValue {
-    Property property;
-    const char* key;
-    float fallback;
-    bool scaled;
-    int curve;
-};
-
 struct BoneTimelineKind {
     const char* name;
-    BoneValue values[2];
     int valueCount;
+    Property properties[2];
+    const char* keys[2]; // per value, the key field
+    float fallback;
+    bool scaled; // by the loader scale
 };
 
 // Every bone timeline of both formats, and the values each one keys.
 constexpr BoneTimelineKind kBoneTimelines[] = {
-    {"rotate", {{Property::Rotate, "value", 0, false, 0}, {}}, 1},
-    {"translate", {{Property::X, "x", 0, true, 0}, {Property::Y, "y", 0, true, 1}}, 2},
-    {"translatex", {{Property::X, "value", 0, true, 0}, {}}, 1},
-    {"translatey", {{Property::Y, "value", 0, true, 0}, {}}, 1},
-    {"scale", {{Property::ScaleX, "x", 1, false, 0}, {Property::ScaleY, "y", 1, false, 1}}, 2},
-    {"scalex", {{Property::ScaleX, "value", 1, false, 0}, {}}, 1},
-    {"scaley", {{Property::ScaleY, "value", 1, false, 0}, {}}, 1},
-    {"shear", {{Property::ShearX, "x", 0, false, 0}, {Property::ShearY, "y", 0, false, 1}}, 2},
-    {"shearx", {{Property::ShearX, "value", 0, false, 0}, {}}, 1},
-    {"sheary", {{Property::ShearY, "value", 0, false, 0}, {}}, 1},
+    {"rotate", 1, {Property::Rotate}, {"value"}, 0, false},
+    {"translate", 2, {Property::X, Property::Y}, {"x", "y"}, 0, true},
+    {"translatex", 1, {Property::X}, {"value"}, 0, true},
+    {"translatey", 1, {Property::Y}, {"value"}, 0, true},
+    {"scale", 2, {Property::ScaleX, Property::ScaleY}, {"x", "y"}, 1, false},
+    {"scalex", 1, {Property::ScaleX}, {"value"}, 1, false},
+    {"scaley", 1, {Property::ScaleY}, {"value"}, 1, false},
+    {"shear", 2, {Property::ShearX, Property::ShearY}, {"x", "y"}, 0, false},
+    {"shearx", 1, {Property::ShearX}, {"value"}, 0, false},
+    {"sheary", 1, {Property::ShearY}, {"value"}, 0, false},
 };
 
 struct ColorKey {
@@ -175,18 +170,18 @@ void AnimationJsonReader::readBones(const Value& bones, std::vector<std::unique_
                 skipped_.insert(std::string("bone ") + timelineName);
                 continue;
             }
-            for (int v = 0; v < kind->valueCount; ++v) {
-                const BoneValue value = kind->values[v];
-                const float scale = value.scaled ? format_.scale : 1;
-                const bool angle = value.property == Property::Rotate;
-                const auto read = [&](const Value& key, float* result) {
+            const float scale = kind->scaled ? format_.scale : 1;
+            const bool angle = kind->properties[0] == Property::Rotate;
+            const auto read = [&](const Value& key, float* result) {
+                for (int v = 0; v < kind->valueCount; ++v) {
                     // 3.x writes rotations as "angle".
-                    const float fallback = angle ? json::number(key, "angle", value.fallback) : value.fallback;
-                    *result = json::number(key, value.key, fallback) * scale;
-                };
-                out.push_back(std::make_unique<BoneTimeline>(
-                    bone, value.property, readFrames(keys, 1, read, value.curve, scale, angle && format_.isLegacy())));
-            }
+                    const float fallback = angle ? json::number(key, "angle", kind->fallback) : kind->fallback;
+                    result[v] = json::number(key, kind->keys[v], fallback) * scale;
+                }
+            };
+            out.push_back(std::make_unique<BoneTimeline>(
+                bone, std::vector<Property>(kind->properties, kind->properties + kind->valueCount),
+                readFrames(keys, kind->valueCount, read, scale, angle && format_.isLegacy())));
         }
     }
 }
@@ -237,7 +232,7 @@ void AnimationJsonReader::readSlots(const Value& slots, std::vector<std::unique_
             };
             const int count = static_cast<int>(kind->channels.size());
             out.push_back(std::make_unique<SlotColorTimeline>(slot, kind->channels,
-                                                              readFrames(keys, count, read, 0, 1, false)));
+                                                              readFrames(keys, count, read, 1, false)));
         }
     }
 }
@@ -296,7 +291,7 @@ void AnimationJsonReader::readDrawOrder(const Value& keys, std::vector<std::uniq
 }
 
 CurveFrames AnimationJsonReader::readFrames(const Value& keys, int valueCount, const KeyValues& values,
-                                            int firstCurve, float curveScale, bool wrapAngles) const {
+                                            float curveScale, bool wrapAngles) const {
     CurveFrames frames(valueCount);
     std::vector<float> current(valueCount);
     const Value empty(rapidjson::kObjectType);
@@ -313,13 +308,12 @@ CurveFrames AnimationJsonReader::readFrames(const Value& keys, int valueCount, c
         frames.addFrame(json::number(object, "time", 0), current.data());
     }
     for (int frame = 0; frame + 1 < frames.frameCount(); ++frame) {
-        setCurve(frames, frame, keys[static_cast<rapidjson::SizeType>(frame)], firstCurve, curveScale);
+        setCurve(frames, frame, keys[static_cast<rapidjson::SizeType>(frame)], curveScale);
     }
     return frames;
 }
 
-void AnimationJsonReader::setCurve(CurveFrames& frames, int frame, const Value& key, int firstCurve,
-                                   float curveScale) const {
+void AnimationJsonReader::setCurve(CurveFrames& frames, int frame, const Value& key, float curveScale) const {
     const Value* curve = json::member(key, "curve");
     if (curve == nullptr) {
         return;
@@ -356,7 +350,7 @@ void AnimationJsonReader::setCurve(CurveFrames& frames, int frame, const Value& 
         return;
     }
     for (int v = 0; v < frames.valueCount(); ++v) {
-        const auto q = static_cast<rapidjson::SizeType>((firstCurve + v) * 4);
+        const auto q = static_cast<rapidjson::SizeType>(v * 4);
         const float c[4] = {handle(q), handle(q + 1), handle(q + 2), handle(q + 3)};
         if (std::all_of(std::begin(c), std::end(c), [](float x) { return !std::isnan(x); })) {
             frames.setBezier(frame, v, c[0], c[1] * curveScale, c[2], c[3] * curveScale);

@@ -26,16 +26,15 @@ public:
 
     // Fills `out` with a key's values.
     using KeyValues = std::function<void(const json::Value& key, float* out)>;
-    // Keys and curves of one timeline; `firstCurve` picks the handles of the first value in a 4.x
-    // curve array, `curveScale` scales their value handles.
+    // Keys and curves of one timeline; `curveScale` scales the value handles of 4.x curves.
     [[nodiscard]] CurveFrames readFrames(const json::Value& keys, int valueCount, const KeyValues& values,
-                                         int firstCurve, float curveScale, bool wrapAngles) const;
+                                         float curveScale, bool wrapAngles) const;
 
 private:
     void readBones(const json::Value& bones, std::vector<std::unique_ptr<Timeline>>& out);
     void readSlots(const json::Value& slots, std::vector<std::unique_ptr<Timeline>>& out);
     void readDrawOrder(const json::Value& keys, std::vector<std::unique_ptr<Timeline>>& out);
-    void setCurve(CurveFrames& frames, int frame, const json::Value& key, int firstCurve, float curveScale) const;
+    void setCurve(CurveFrames& frames, int frame, const json::Value& key, float curveScale) const;
 
     const SkeletonData& data_;
     const JsonFormat& format_;

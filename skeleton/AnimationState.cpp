@@ -15,12 +15,13 @@ constexpr float kBeforeEverything = std::numeric_limits<float>::lowest();
 std::vector<bool> sharedWith(const Animation& entry, const Animation& other) {
     std::unordered_set<uint64_t> keyed;
     for (const auto& timeline : other.timelines()) {
-        keyed.insert(timeline->propertyId());
+        keyed.insert(timeline->propertyIds().begin(), timeline->propertyIds().end());
     }
     std::vector<bool> shared;
     shared.reserve(entry.timelines().size());
     for (const auto& timeline : entry.timelines()) {
-        shared.push_back(keyed.count(timeline->propertyId()) > 0);
+        const auto& ids = timeline->propertyIds();
+        shared.push_back(std::any_of(ids.begin(), ids.end(), [&](uint64_t id) { return keyed.count(id) > 0; }));
     }
     return shared;
 }

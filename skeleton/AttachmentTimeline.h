@@ -14,12 +14,11 @@ public:
         float time;
         std::string name; // empty: no attachment
     };
-    AttachmentTimeline(int slot, std::vector<Key> keys) : slot_(slot), keys_(std::move(keys)) {}
+    AttachmentTimeline(int slot, std::vector<Key> keys)
+        : Timeline({makePropertyId(Property::Attachment, slot)}, true), slot_(slot), keys_(std::move(keys)) {}
 
     void apply(Skeleton& skeleton, float time, float alpha, MixBlend blend) const override;
     [[nodiscard]] float duration() const override { return keys_.back().time; }
-    [[nodiscard]] uint64_t propertyId() const override { return makePropertyId(Property::Attachment, slot_); }
-    [[nodiscard]] bool isDiscrete() const override { return true; }
     [[nodiscard]] int slot() const { return slot_; }
 
 private:

@@ -1,29 +1,31 @@
 #include "skeleton/Bone.h"
 
+#include "skeleton/DegreeMath.h"
+
 #include <cmath>
 
 namespace skeleton {
 
 namespace {
-constexpr float kRadians = 3.14159265358979323846f / 180.0f;
-constexpr float kDegrees = 180.0f / 3.14159265358979323846f;
+constexpr float kDegrees = kRadiansToDegrees;
 
 struct Axes {
     float a, b, c, d; // x axis (a, c), y axis (b, d)
 };
 
 // The bone's own rotation, scale and shear; `rotation` may already have the parent's angle removed.
-Axes localAxes(float rotation, const BonePose& p) {
-    if (p.shearX == 0 && p.shearY == 0) {
-        const float cosR = std::cos(rotation * kRadians), sinR = std::sin(rotation * kRadians);
-        return {cosR * p.scaleX, -sinR * p.scaleY, sinR * p.scaleX, cosR * p.scaleY};
+inline Axes localAxes(float rotation, const BonePose& p) {
+    float sinX, cosX;
+    sinCosDegrees(rotation + p.shearX, sinX, cosX);
+    if (p.shearY == p.shearX) {
+        return {cosX * p.scaleX, -sinX * p.scaleY, sinX * p.scaleX, cosX * p.scaleY};
     }
-    const float rx = (rotation + p.shearX) * kRadians;
-    const float ry = (rotation + 90 + p.shearY) * kRadians;
-    return {std::cos(rx) * p.scaleX, std::cos(ry) * p.scaleY, std::sin(rx) * p.scaleX, std::sin(ry) * p.scaleY};
+    float sinY, cosY;
+    sinCosDegrees(rotation + 90 + p.shearY, sinY, cosY);
+    return {cosX * p.scaleX, cosY * p.scaleY, sinX * p.scaleX, sinY * p.scaleY};
 }
 
-Axes multiply(const Axes& m, const Axes& l) {
+inline Axes multiply(const Axes& m, const Axes& l) {
     return {m.a * l.a + m.b * l.c, m.a * l.b + m.b * l.d, m.c * l.a + m.d * l.c, m.c * l.b + m.d * l.d};
 }
 
@@ -44,17 +46,16 @@ Axes withoutParentRotation(const Bone& parent, const BonePose& p, const Placemen
         pc = 0;
         parentAngle = 90 - std::atan2(pd, pb) * kDegrees;
     }
-    const float rx = (p.rotation + p.shearX - parentAngle) * kRadians;
-    const float ry = (p.rotation + p.shearY - parentAngle + 90) * kRadians;
-    const float la = std::cos(rx) * p.scaleX, lb = std::cos(ry) * p.scaleY;
-    const float lc = std::sin(rx) * p.scaleX, ld = std::sin(ry) * p.scaleY;
+    const Axes l = localAxes(p.rotation - parentAngle, p);
+    const float la = l.a, lb = l.b, lc = l.c, ld = l.d;
     return {pa * la - pb * lc, pa * lb - pb * ld, pc * la + pd * lc, pc * lb + pd * ld};
 }
 
 // Axes that follow the parent's direction with unit length; noScale keeps the parent's reflection.
 Axes withoutParentScale(const Bone& parent, const BonePose& p, const Placement& placement, bool keepReflection) {
     const float pa = parent.getA(), pb = parent.getB(), pc = parent.getC(), pd = parent.getD();
-    const float cosR = std::cos(p.rotation * kRadians), sinR = std::sin(p.rotation * kRadians);
+    float sinR, cosR;
+    sinCosDegrees(p.rotation, sinR, cosR);
     float za = (pa * cosR + pb * sinR) / placement.scaleX;
     float zc = (pc * cosR + pd * sinR) / placement.scaleY;
     float length = std::sqrt(za * za + zc * zc);
@@ -63,17 +64,11 @@ Axes withoutParentScale(const Bone& parent, const BonePose& p, const Placement& 
     }
     za *= length;
     zc *= length;
-    float s = std::sqrt(za * za + zc * zc);
     const bool skeletonMirrored = (placement.scaleX < 0) != (placement.scaleY < 0);
-    if (keepReflection && ((pa * pd - pb * pc < 0) != skeletonMirrored)) {
-        s = -s;
-    }
-    const float q = 90 * kRadians + std::atan2(zc, za);
-    const float zb = std::cos(q) * s, zd = std::sin(q) * s;
-    const float hx = p.shearX * kRadians, hy = (90 + p.shearY) * kRadians;
-    const Axes shear{std::cos(hx) * p.scaleX, std::cos(hy) * p.scaleY, std::sin(hx) * p.scaleX,
-                     std::sin(hy) * p.scaleY};
-    return multiply({za, zb, zc, zd}, shear);
+    const float flip = keepReflection && ((pa * pd - pb * pc < 0) != skeletonMirrored) ? -1.0f : 1.0f;
+    // The y axis is the x axis turned a quarter, flipped to keep the parent's reflection.
+    const float zb = -zc * flip, zd = za * flip;
+    return multiply({za, zb, zc, zd}, localAxes(0, p));
 }
 } // namespace
 
@@ -82,10 +77,18 @@ void Bone::setToSetupPose() {
     pose_ = {d.x, d.y, d.rotation, d.scaleX, d.scaleY, d.shearX, d.shearY, d.inherit};
 }
 
+void Bone::updateLocalAxes() {
+    const Axes l = localAxes(pose_.rotation, pose_);
+    la_ = l.a;
+    lb_ = l.b;
+    lc_ = l.c;
+    ld_ = l.d;
+}
+
 void Bone::updateWorldTransform(const Bone* parent, const Placement& placement) {
     const BonePose& p = pose_;
+    const Axes l{la_, lb_, lc_, ld_};
     if (parent == nullptr) {
-        const Axes l = localAxes(p.rotation, p);
         a_ = l.a * placement.scaleX;
         b_ = l.b * placement.scaleX;
         c_ = l.c * placement.scaleY;
@@ -99,7 +102,6 @@ void Bone::updateWorldTransform(const Bone* parent, const Placement& placement) 
     Axes world{};
     switch (p.inherit) {
     case Inherit::Normal: {
-        const Axes l = localAxes(p.rotation, p);
         world = multiply({parent->a_, parent->b_, parent->c_, parent->d_}, l);
         a_ = world.a;
         b_ = world.b;
@@ -108,7 +110,7 @@ void Bone::updateWorldTransform(const Bone* parent, const Placement& placement) 
         return;
     }
     case Inherit::OnlyTranslation:
-        world = localAxes(p.rotation, p);
+        world = l;
         break;
     case Inherit::NoRotationOrReflection:
         world = withoutParentRotation(*parent, p, placement);

@@ -22,7 +22,10 @@ public:
     explicit Bone(const BoneData& data) : data_(&data) { setToSetupPose(); }
 
     void setToSetupPose();
-    // `parent` is null for the root; it must be up to date already.
+    // World transforms come in two steps: the bone's own axes from its local values (independent of
+    // every other bone, so a whole skeleton's worth overlaps in the processor), then the parent's
+    // transform applied. `parent` is null for the root; it must be up to date already.
+    void updateLocalAxes();
     void updateWorldTransform(const Bone* parent, const Placement& placement);
 
     [[nodiscard]] const BoneData& getData() const { return *data_; }
@@ -49,6 +52,7 @@ private:
     const BoneData* data_;
     BonePose pose_;
     bool active_ = true;
+    float la_ = 1, lb_ = 0, lc_ = 0, ld_ = 1; // own axes, from updateLocalAxes
     float a_ = 1, b_ = 0, c_ = 0, d_ = 1, worldX_ = 0, worldY_ = 0;
 };
 

@@ -2,34 +2,40 @@
 
 #include "skeleton/Skeleton.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace skeleton {
 
 namespace {
-struct Field {
-    float BonePose::*pose;
-    float BoneData::*setup;
-};
-
-Field fieldOf(Property property) {
-    switch (property) {
-    case Property::X: return {&BonePose::x, &BoneData::x};
-    case Property::Y: return {&BonePose::y, &BoneData::y};
-    case Property::ScaleX: return {&BonePose::scaleX, &BoneData::scaleX};
-    case Property::ScaleY: return {&BonePose::scaleY, &BoneData::scaleY};
-    case Property::ShearX: return {&BonePose::shearX, &BoneData::shearX};
-    case Property::ShearY: return {&BonePose::shearY, &BoneData::shearY};
-    default: return {&BonePose::rotation, &BoneData::rotation};
-    }
-}
-
 // Into [-180, 180): a partial blend of angles turns the short way.
 float wrapDegrees(float degrees) { return degrees - 360 * std::ceil(degrees / 360 - 0.5f); }
+
+std::vector<uint64_t> idsOf(int bone, const std::vector<Property>& properties) {
+    std::vector<uint64_t> ids;
+    for (Property property : properties) {
+        ids.push_back(makePropertyId(property, bone));
+    }
+    return ids;
+}
 } // namespace
 
-BoneTimeline::BoneTimeline(int bone, Property property, CurveFrames frames)
-    : bone_(bone), property_(property), frames_(std::move(frames)) {}
+BoneTimeline::BoneTimeline(int bone, std::vector<Property> properties, CurveFrames frames)
+    : Timeline(idsOf(bone, properties), false), bone_(bone),
+      valueCount_(std::min(static_cast<int>(properties.size()), kMaxValues)), frames_(std::move(frames)) {
+    for (int v = 0; v < valueCount_; ++v) {
+        Target& target = targets_[v];
+        switch (properties[v]) {
+        case Property::X: target = {&BonePose::x, &BoneData::x}; break;
+        case Property::Y: target = {&BonePose::y, &BoneData::y}; break;
+        case Property::ScaleX: target = {&BonePose::scaleX, &BoneData::scaleX, true}; break;
+        case Property::ScaleY: target = {&BonePose::scaleY, &BoneData::scaleY, true}; break;
+        case Property::ShearX: target = {&BonePose::shearX, &BoneData::shearX}; break;
+        case Property::ShearY: target = {&BonePose::shearY, &BoneData::shearY}; break;
+        default: target = {&BonePose::rotation, &BoneData::rotation, false, true}; break;
+        }
+    }
+}
 
 float BoneTimeline::duration() const { return frames_.time(frames_.frameCount() - 1); }
 
@@ -38,30 +44,31 @@ void BoneTimeline::apply(Skeleton& skeleton, float time, float alpha, MixBlend b
     if (!bone.isActive()) {
         return;
     }
-    const Field field = fieldOf(property_);
-    float& current = bone.pose().*field.pose;
-    const float setup = bone.getData().*field.setup;
+    BonePose& pose = bone.pose();
+    const BoneData& data = bone.getData();
     if (time < frames_.time(0)) {
         if (blend == MixBlend::Setup) {
-            current = setup;
+            for (int v = 0; v < valueCount_; ++v) {
+                pose.*targets_[v].pose = data.*targets_[v].setup;
+            }
         }
         return;
     }
-    const float key = frames_.evaluate(time, 0);
-    const bool scale = property_ == Property::ScaleX || property_ == Property::ScaleY;
-    const float target = scale ? setup * key : setup + key;
-    const bool angle = property_ == Property::Rotate;
-    const auto towards = [&](float from) {
-        if (alpha >= 1) {
-            return target;
+    float keys[kMaxValues];
+    frames_.evaluate(time, keys);
+    for (int v = 0; v < valueCount_; ++v) {
+        const Target& t = targets_[v];
+        float& current = pose.*t.pose;
+        const float setup = data.*t.setup;
+        const float target = t.multiplies ? setup * keys[v] : setup + keys[v];
+        if (blend == MixBlend::Add) {
+            current += (target - setup) * alpha;
+        } else if (alpha >= 1) {
+            current = target;
+        } else {
+            const float from = blend == MixBlend::Setup ? setup : current;
+            current = from + (t.angle ? wrapDegrees(target - from) : target - from) * alpha;
         }
-        const float change = angle ? wrapDegrees(target - from) : target - from;
-        return from + change * alpha;
-    };
-    switch (blend) {
-    case MixBlend::Setup: current = towards(setup); break;
-    case MixBlend::Replace: current = towards(current); break;
-    case MixBlend::Add: current += (target - setup) * alpha; break;
     }
 }
 

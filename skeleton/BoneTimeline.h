@@ -1,26 +1,36 @@
-// BoneTimeline: keys one local value of one bone (rotation, x, y, scale x/y or shear x/y). Keys are
-// offsets from the setup value, scales multiply it. Multi-value timelines of the file (translate,
-// scale, shear) are read as one of these per value.
+// BoneTimeline: keys one or two local values of one bone (rotation; x and/or y; scale x and/or y;
+// shear x and/or y). Keys are offsets from the setup value, scales multiply it.
 #pragma once
 
+#include "skeleton/Bone.h"
 #include "skeleton/CurveFrames.h"
 #include "skeleton/Timeline.h"
+
+#include <vector>
 
 namespace skeleton {
 
 class BoneTimeline : public Timeline {
 public:
-    // `property` is one of Rotate, X, Y, ScaleX, ScaleY, ShearX, ShearY.
-    BoneTimeline(int bone, Property property, CurveFrames frames);
+    // `properties` (one per value of `frames`) are among Rotate, X, Y, ScaleX, ScaleY, ShearX, ShearY.
+    BoneTimeline(int bone, std::vector<Property> properties, CurveFrames frames);
 
     void apply(Skeleton& skeleton, float time, float alpha, MixBlend blend) const override;
     [[nodiscard]] float duration() const override;
-    [[nodiscard]] uint64_t propertyId() const override { return makePropertyId(property_, bone_); }
-    [[nodiscard]] const CurveFrames& frames() const { return frames_; }
 
 private:
+    static constexpr int kMaxValues = 2;
+    // Where a value goes, looked up once rather than every frame.
+    struct Target {
+        float BonePose::*pose = nullptr;
+        float BoneData::*setup = nullptr;
+        bool multiplies = false; // scales multiply the setup value, the rest add to it
+        bool angle = false;
+    };
+
     int bone_;
-    Property property_;
+    int valueCount_;
+    Target targets_[kMaxValues];
     CurveFrames frames_;
 };
 

@@ -5,7 +5,12 @@
 namespace skeleton {
 
 void CurveFrames::addFrame(float time, const float* values) {
+    if (!times_.empty()) {
+        const float length = time - times_.back();
+        inverseLengths_.back() = length > 0 ? 1 / length : 0;
+    }
     times_.push_back(time);
+    inverseLengths_.push_back(0);
     values_.insert(values_.end(), values, values + valueCount_);
     curves_.push_back(kLinear);
 }
@@ -41,38 +46,56 @@ void CurveFrames::setBezier(int frame, int valueIndex, float cx1, float cy1, flo
 }
 
 int CurveFrames::frameAt(float time) const {
+    const int last = frameCount() - 1;
+    if (time >= times_[last]) {
+        return last; // a held pose, or the end of a loop
+    }
     const auto after = std::upper_bound(times_.begin(), times_.end(), time);
     return after == times_.begin() ? 0 : static_cast<int>(after - times_.begin()) - 1;
 }
 
-float CurveFrames::evaluate(float time, int value) const { return evaluateInFrame(frameAt(time), time, value); }
-
-float CurveFrames::evaluateInFrame(int frame, float time, int value) const {
-    const float v1 = this->value(frame, value);
-    if (frame + 1 >= frameCount() || curves_[frame] == kStepped) {
-        return v1;
+void CurveFrames::evaluate(float time, float* out) const {
+    const int frame = frameAt(time);
+    const float* first = &values_[static_cast<std::size_t>(frame) * valueCount_];
+    const bool last = frame + 1 >= frameCount();
+    if (last || curves_[frame] == kStepped || !(times_[frame + 1] > times_[frame]) || time <= times_[frame]) {
+        std::copy(first, first + valueCount_, out);
+        return;
     }
-    const float t1 = times_[frame];
-    const float t2 = times_[frame + 1];
-    const float v2 = this->value(frame + 1, value);
-    if (!(t2 > t1) || time <= t1) {
-        return v1;
-    }
+    const float* second = first + valueCount_;
     if (curves_[frame] == kLinear) {
-        return v1 + (v2 - v1) * std::min(1.0f, (time - t1) / (t2 - t1));
+        const float fraction = std::min(1.0f, (time - times_[frame]) * inverseLengths_[frame]);
+        for (int v = 0; v < valueCount_; ++v) {
+            out[v] = first[v] + (second[v] - first[v]) * fraction;
+        }
+        return;
     }
+    for (int v = 0; v < valueCount_; ++v) {
+        out[v] = bezierValue(frame, v, time);
+    }
+}
+
+// Between the flattening's samples (with the keys as the ends), linearly.
+float CurveFrames::bezierValue(int frame, int value, float time) const {
     const float* samples = &bezier_[curves_[frame] + value * kSamples * 2];
-    float prevX = t1, prevY = v1;
-    for (int k = 0; k <= kSamples; ++k) {
-        const float x = k < kSamples ? samples[k * 2] : t2;
-        const float y = k < kSamples ? samples[k * 2 + 1] : v2;
+    // Skip half the samples at once when the query lies past the middle one.
+    int k = 0;
+    float prevX = times_[frame], prevY = this->value(frame, value);
+    if (samples[(kSamples / 2) * 2] < time) {
+        k = kSamples / 2 + 1;
+        prevX = samples[(kSamples / 2) * 2];
+        prevY = samples[(kSamples / 2) * 2 + 1];
+    }
+    for (; k <= kSamples; ++k) {
+        const float x = k < kSamples ? samples[k * 2] : times_[frame + 1];
+        const float y = k < kSamples ? samples[k * 2 + 1] : this->value(frame + 1, value);
         if (x >= time) {
             return x > prevX ? prevY + (y - prevY) * (time - prevX) / (x - prevX) : y;
         }
         prevX = x;
         prevY = y;
     }
-    return v2;
+    return this->value(frame + 1, value);
 }
 
 } // namespace skeleton

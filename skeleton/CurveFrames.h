@@ -18,11 +18,9 @@ public:
     // Handles of the segment from `frame` to the next one, for one value.
     void setBezier(int frame, int valueIndex, float cx1, float cy1, float cx2, float cy2);
 
-    // Value at `time`; at or after the last key the last value, before the first key the first.
-    [[nodiscard]] float evaluate(float time, int value) const;
-    // The segment that holds `time` (the last key with key time <= time); 0 before the first key.
-    [[nodiscard]] int frameAt(float time) const;
-    [[nodiscard]] float evaluateInFrame(int frame, float time, int value) const;
+    // Every value at `time` into `out` (valueCount floats); at or after the last key the last
+    // values, before the first key the first.
+    void evaluate(float time, float* out) const;
 
     [[nodiscard]] int frameCount() const { return static_cast<int>(times_.size()); }
     [[nodiscard]] int valueCount() const { return valueCount_; }
@@ -30,12 +28,17 @@ public:
     [[nodiscard]] float value(int frame, int value) const { return values_[frame * valueCount_ + value]; }
 
 private:
+    // The segment that holds `time` (the last key with key time <= time); 0 before the first key.
+    [[nodiscard]] int frameAt(float time) const;
+    [[nodiscard]] float bezierValue(int frame, int value, float time) const;
+
     static constexpr int kLinear = -1;
     static constexpr int kStepped = -2;
     static constexpr int kSamples = 9; // interior points of the ten-piece flattening
 
     int valueCount_;
     std::vector<float> times_;
+    std::vector<float> inverseLengths_; // per frame, 1 / (next key time - key time); 0 for none
     std::vector<float> values_;
     std::vector<int> curves_; // per frame: kLinear, kStepped, or offset of its samples in bezier_
     std::vector<float> bezier_; // per Bézier frame and value: kSamples (x, y) pairs

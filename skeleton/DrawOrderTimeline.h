@@ -13,12 +13,11 @@ public:
         float time;
         std::vector<int> order; // slot indices, first drawn first; empty: setup order
     };
-    explicit DrawOrderTimeline(std::vector<Key> keys) : keys_(std::move(keys)) {}
+    explicit DrawOrderTimeline(std::vector<Key> keys)
+        : Timeline({makePropertyId(Property::DrawOrder, 0)}, true), keys_(std::move(keys)) {}
 
     void apply(Skeleton& skeleton, float time, float alpha, MixBlend blend) const override;
     [[nodiscard]] float duration() const override { return keys_.back().time; }
-    [[nodiscard]] uint64_t propertyId() const override { return makePropertyId(Property::DrawOrder, 0); }
-    [[nodiscard]] bool isDiscrete() const override { return true; }
 
 private:
     std::vector<Key> keys_;

@@ -14,12 +14,11 @@ public:
         float time;
         Inherit inherit;
     };
-    InheritTimeline(int bone, std::vector<Key> keys) : bone_(bone), keys_(std::move(keys)) {}
+    InheritTimeline(int bone, std::vector<Key> keys)
+        : Timeline({makePropertyId(Property::Inherit, bone)}, true), bone_(bone), keys_(std::move(keys)) {}
 
     void apply(Skeleton& skeleton, float time, float alpha, MixBlend blend) const override;
     [[nodiscard]] float duration() const override { return keys_.back().time; }
-    [[nodiscard]] uint64_t propertyId() const override { return makePropertyId(Property::Inherit, bone_); }
-    [[nodiscard]] bool isDiscrete() const override { return true; }
 
 private:
     int bone_;

@@ -44,6 +44,9 @@ void Skeleton::setSlotsToSetupPose() {
 
 void Skeleton::updateWorldTransform() {
     for (Bone& bone : bones_) {
+        bone.updateLocalAxes();
+    }
+    for (Bone& bone : bones_) {
         if (bone.isActive()) {
             const int parent = bone.getData().parent;
             bone.updateWorldTransform(parent < 0 ? nullptr : &bones_[parent], placement_);

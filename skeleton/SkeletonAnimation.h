@@ -23,6 +23,7 @@ public:
     // Null (logged) when the skeleton or its atlas cannot be loaded.
     static SkeletonAnimation* createWithJsonFile(const std::string& jsonFile, const std::string& atlasFile,
                                                  float scale = 1);
+    using Node::init;
     bool init(const std::string& jsonFile, const std::string& atlasFile, float scale);
 
     // Null (logged) when the skeleton has no animation of that name.

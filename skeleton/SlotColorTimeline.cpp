@@ -23,7 +23,7 @@ float clampUnit(float v) { return v > 0 ? (v < 1 ? v : 1) : 0; }
 } // namespace
 
 SlotColorTimeline::SlotColorTimeline(int slot, std::vector<ColorChannel> channels, CurveFrames frames)
-    : slot_(slot), channels_(std::move(channels)), frames_(std::move(frames)) {}
+    : Timeline({makePropertyId(Property::SlotColor, slot)}, false), slot_(slot), channels_(std::move(channels)), frames_(std::move(frames)) {}
 
 float SlotColorTimeline::duration() const { return frames_.time(frames_.frameCount() - 1); }
 
@@ -41,9 +41,10 @@ void SlotColorTimeline::apply(Skeleton& skeleton, float time, float alpha, MixBl
         }
         return;
     }
-    const int frame = frames_.frameAt(time);
+    float keys[kMaxChannels];
+    frames_.evaluate(time, keys);
     for (std::size_t i = 0; i < channels_.size(); ++i) {
-        const float target = clampUnit(frames_.evaluateInFrame(frame, time, static_cast<int>(i)));
+        const float target = clampUnit(keys[i]);
         float& current = channelOf(slot.color, slot.darkColor, channels_[i]);
         const float from = blend == MixBlend::Setup ? channelOf(setupColor, setupDark, channels_[i]) : current;
         current = alpha >= 1 ? target : from + (target - from) * alpha;

@@ -12,12 +12,13 @@ enum class ColorChannel { R, G, B, A, DarkR, DarkG, DarkB };
 
 class SlotColorTimeline : public Timeline {
 public:
-    // `frames` holds one value per channel, in the order of `channels`.
+    // `frames` holds one value per channel (at most kMaxChannels), in the order of `channels`.
     SlotColorTimeline(int slot, std::vector<ColorChannel> channels, CurveFrames frames);
 
     void apply(Skeleton& skeleton, float time, float alpha, MixBlend blend) const override;
     [[nodiscard]] float duration() const override;
-    [[nodiscard]] uint64_t propertyId() const override { return makePropertyId(Property::SlotColor, slot_); }
+
+    static constexpr std::size_t kMaxChannels = 7;
 
 private:
     int slot_;
