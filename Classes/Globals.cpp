@@ -1,5 +1,7 @@
 #include "Classes/Globals.h"
 
+#include <initializer_list>
+
 bool isEffect_SoundOn = true;
 bool isBackground_SoundOn = true;
 float ScalePixels = 100.0f;

@@ -90,9 +90,11 @@ std::optional<std::string> JniJavaHost::callStatic(const JavaCall& call) {
         }
         break;
     }
-    case JavaReturn::Object:
-        makeLocalRef(env, env->CallStaticObjectMethodA(javaClass.get(), methodId, values.data()));
+    case JavaReturn::Object: {
+        // The result is dropped, its local reference with it.
+        const auto dropped = makeLocalRef(env, env->CallStaticObjectMethodA(javaClass.get(), methodId, values.data()));
         break;
+    }
     case JavaReturn::Boolean:
         env->CallStaticBooleanMethodA(javaClass.get(), methodId, values.data());
         break;
