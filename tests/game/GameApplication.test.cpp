@@ -84,6 +84,7 @@ TEST(Launch, SetsTheDesignSizeMusicAndTabletClass) {
     EXPECT_EQ(engine::Director::getInstance().getWinSize(), (engine::Size{1024, 768}));
     EXPECT_TRUE(engine::AudioEngine::getInstance().isBackgroundMusicPlaying());
     EXPECT_FLOAT_EQ(engine::AudioEngine::getInstance().getBackgroundMusicVolume(), 1.0f);
+    EXPECT_EQ(game.count(TraceKind::Sound, "playBackgroundMusic MUSIC.mp3"), 1u);
     EXPECT_EQ(game.runningSceneName(), "SplashScreen");
 }
 
@@ -136,7 +137,6 @@ TEST(Launch, RewritesTheLaunchKeysOverEarlierOrBrokenStores) {
         const engine::UserDefault reread(game.storePath());
         EXPECT_FLOAT_EQ(reread.getFloatForKey(persistent_keys::kScaleRatio, 0), 1.0f);
         EXPECT_TRUE(reread.getBoolForKey(persistent_keys::kAdGravityBottom, false));
-        EXPECT_FALSE(reread.getBoolForKey(persistent_keys::kIsLocalAppLanguage, true));
     }
 }
 

@@ -47,7 +47,8 @@ GameDriver::GameDriver(DriverOptions options) : options_(std::move(options)) {
         writableDir_ += '/';
     }
     auto& files = engine::FileUtils::getInstance();
-    files.setAssetRoots({SNUGGLE_ASSET_DIR});
+    // The stand-in folder holds the few files the launch needs when no assets were generated.
+    files.setAssetRoots({SNUGGLE_ASSET_DIR, SNUGGLE_TEST_DATA_DIR "/stand-in"});
     files.setWritablePath(writableDir_);
 
     auto host = std::make_unique<platform::DesktopJavaHost>();

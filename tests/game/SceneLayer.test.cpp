@@ -35,7 +35,7 @@ TEST(SplashScreen, ShowsItsPictureHidesTheHostButtonsAndHandsOverAfterHalfASecon
     for (const std::string& line : game.lines(TraceKind::Log)) {
         EXPECT_EQ(line.rfind("ccp(", 0), std::string::npos) << line;
     }
-    game.advance(0.05);
+    game.advance(0.1); // due at 0.5 s, swapped in at the start of the next frame
     EXPECT_EQ(game.runningSceneName(), "Main_Screen");
     const auto hosts = game.lines(TraceKind::Host);
     EXPECT_EQ(hosts.back(), "mainScreenFalse");
@@ -104,7 +104,7 @@ TEST(SceneLayer, TouchEndsAndCancelsWriteTheLayerPoint) {
 TEST(Main_Screen, TouchAndBackKeyWaitThreeSecondsAndTheBackKeyOnlyAsksTheHost) {
     GameDriver game;
     ASSERT_TRUE(game.launch());
-    game.advance(0.5);
+    game.advance(0.55);
     ASSERT_EQ(game.runningSceneName(), "Main_Screen");
     game.clearTrace();
     game.tap(500, 500);

@@ -74,11 +74,12 @@ public final class HostTest {
         frames(120);
         GameRenderer.nativeTouchesBegin(1, 100, 100);
         GameRenderer.nativeTouchesEnd(1, 100, 100);
-        check("a touch on the main screen writes its point in design space",
-              count(is("log ccp(POSX*100,POSY*668)")) == 1);
+        // The scene is fitted to 0.92 about its top edge, so view y 100 (design 668) is layer y 659.
+        check("a touch on the main screen writes its point in the layer's space",
+              count(is("log ccp(POSX*100,POSY*659)")) == 1);
         GameRenderer.nativeTouchesBegin(2, 200, 300);
         GameRenderer.nativeTouchesCancel(new int[] {2}, new float[] {200}, new float[] {300});
-        check("a cancelled touch ends like a lifted finger", count(is("log ccp(POSX*200,POSY*468)")) == 1);
+        check("a cancelled touch ends like a lifted finger", count(is("log ccp(POSX*200,POSY*442)")) == 1);
 
         check("the back key is taken", GameRenderer.nativeKeyEvent(4, true));
         check("the main screen's back key asks the host for its instance", count(is("getInstance")) == 1);
