@@ -6,7 +6,8 @@
 
 class Card_View final : public GameScene<Card_View> {
 public:
-    static constexpr SceneTraits kTraits{SceneId::Card_View, "Card_View", "snugglepawsgala_Card_View", true, true, true};
+    static constexpr SceneTraits kTraits{
+        SceneId::Card_View, "Card_View", "snugglepawsgala_Card_View", true, true, true};
 
 protected:
     bool buildContent() override;

@@ -9,4 +9,6 @@ inline float designScaleX() {
 inline float designScaleY() {
     return My_ScreenSize.width > My_ScreenSize.height ? My_ScreenSize.height / 768 : My_ScreenSize.height / 1024;
 }
-inline float designScaleMean() { return (designScaleX() + designScaleY()) / 2; }
+inline float designScaleMean() {
+    return (designScaleX() + designScaleY()) / 2;
+}

@@ -27,7 +27,7 @@ DeviceProfile DeviceClassifier::classify(engine::Size reported) {
     const bool portrait = reported.width < reported.height;
     DeviceProfile profile;
     profile.screenSize = portrait ? engine::Size{768, 1024} : engine::Size{1024, 768};
-    const auto phone = std::find_if(kPhones.begin(), kPhones.end(), [&](const PhoneSize& p) {
+    const auto* const phone = std::find_if(kPhones.begin(), kPhones.end(), [&](const PhoneSize& p) {
         return portrait ? reported.width == p.shortSide && reported.height == p.longSide
                         : reported.width == p.longSide && reported.height == p.shortSide;
     });

@@ -31,7 +31,7 @@ bool GameApplication::applicationDidFinishLaunching() {
 
     auto& audio = engine::AudioEngine::getInstance();
     audio.playBackgroundMusic(kMusic, true);
-    audio.setBackgroundMusicVolume(1.0f);
+    audio.setBackgroundMusicVolume(1.0F);
 
     resolveLanguage();
 
@@ -74,7 +74,7 @@ void GameApplication::ShowFullScreenAd() {
     platform::JavaBridge::callStaticMethod(host_classes::kBaseActivity, "showInterstitialAd", host_classes::kVoid);
 }
 
-void GameApplication::resolveLanguage() {
+void GameApplication::resolveLanguage() const {
     auto& store = engine::UserDefault::getInstance();
     const bool storedChoice = store.getBoolForKey(persistent_keys::kIsLocalAppLanguage, false);
     if (storedChoice) {
@@ -100,7 +100,7 @@ void GameApplication::classifyDevice() {
 
 void GameApplication::writeLaunchKeys() {
     auto& store = engine::UserDefault::getInstance();
-    store.setFloatForKey(persistent_keys::kScaleRatio, 1.0f);
+    store.setFloatForKey(persistent_keys::kScaleRatio, 1.0F);
     store.flush();
     store.setBoolForKey(persistent_keys::kAdGravityBottom, true);
     store.flush();

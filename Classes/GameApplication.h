@@ -20,7 +20,7 @@ public:
     void ShowFullScreenAd();
 
 private:
-    void resolveLanguage();
-    void classifyDevice();
+    void resolveLanguage() const;
+    static void classifyDevice();
     static void writeLaunchKeys();
 };

@@ -7,8 +7,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Scene.h"
 
-template <class T>
-class GameScene : public SceneLayer {
+template <class T> class GameScene : public SceneLayer {
 public:
     // Autoreleased, or null when the creation step fails.
     static T* create() { return engine::createAutoreleased<T>(); }

@@ -4,7 +4,7 @@
 
 bool isEffect_SoundOn = true;
 bool isBackground_SoundOn = true;
-float ScalePixels = 100.0f;
+float ScalePixels = 100.0F;
 int LanguageID = 13;
 float GlobalSizeX = 0;
 float GlobalSizeY = 0;
@@ -31,7 +31,7 @@ ParticleSetup* View3_Particle = nullptr;
 void resetGlobalsToInitialValues() {
     isEffect_SoundOn = true;
     isBackground_SoundOn = true;
-    ScalePixels = 100.0f;
+    ScalePixels = 100.0F;
     LanguageID = 13;
     GlobalSizeX = 0;
     GlobalSizeY = 0;

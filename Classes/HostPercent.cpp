@@ -9,8 +9,12 @@ namespace {
 
 constexpr std::size_t kShownLength = 32;
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The standard decimal reading, but saturating at the int range; nothing when there are no digits.
 std::optional<long long> readDecimal(const char* text) {

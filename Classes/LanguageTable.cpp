@@ -20,7 +20,7 @@ constexpr int kHostIndexOfOthers = 10;
 } // namespace
 
 int LanguageTable::idForCode(const std::string& code) {
-    const auto found = std::find_if(kCodes.begin(), kCodes.end(), [&](const char* c) { return code == c; });
+    const auto* const found = std::find_if(kCodes.begin(), kCodes.end(), [&](const char* c) { return code == c; });
     return found == kCodes.end() ? kEnglish : static_cast<int>(std::distance(kCodes.begin(), found));
 }
 
@@ -30,7 +30,7 @@ bool LanguageTable::isSupported(int languageId) {
 }
 
 int LanguageTable::hostIndexFor(int languageId) {
-    const auto found = std::find_if(kHostIndex.begin(), kHostIndex.end(),
-                                    [&](const auto& entry) { return entry.first == languageId; });
+    const auto* const found = std::find_if(kHostIndex.begin(), kHostIndex.end(),
+                                           [&](const auto& entry) { return entry.first == languageId; });
     return found == kHostIndex.end() ? kHostIndexOfOthers : found->second;
 }

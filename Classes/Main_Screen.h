@@ -7,9 +7,9 @@
 
 class Main_Screen final : public GameScene<Main_Screen> {
 public:
-    static constexpr SceneTraits kTraits{SceneId::Main_Screen, "Main_Screen", "snugglepawsgala_Main_Screen", false,
-                                         true, true};
-    static constexpr float kHostButtonsDelay = 1.0f;
+    static constexpr SceneTraits kTraits{
+        SceneId::Main_Screen, "Main_Screen", "snugglepawsgala_Main_Screen", false, true, true};
+    static constexpr float kHostButtonsDelay = 1.0F;
 
     void keyPadTouch(float dt) override;
 

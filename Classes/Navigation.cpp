@@ -71,7 +71,9 @@ constexpr std::array<Edge, 19> kEdges = {{
     {SceneId::DressUp_View, Trigger::HomeButton, {SceneId::Level_Selection, kStandard}},
 }};
 
-bool isPhaseScene(SceneId id) { return id >= SceneId::Story_Screen; }
+bool isPhaseScene(SceneId id) {
+    return id >= SceneId::Story_Screen;
+}
 
 // The settings panel's arrows walk the phases 1, 2, 3, 4; going back from 2 skips the story.
 std::optional<SceneId> panelTarget(Trigger trigger, int level) {
@@ -97,8 +99,8 @@ std::optional<Route> Navigation::routeFor(SceneId from, Trigger trigger, int sel
         const auto target = panelTarget(trigger, selectedLevel);
         return target ? std::optional<Route>(Route{*target, kLong}) : std::nullopt;
     }
-    const auto edge = std::find_if(kEdges.begin(), kEdges.end(),
-                                   [&](const Edge& e) { return e.from == from && e.trigger == trigger; });
+    const auto* const edge = std::find_if(kEdges.begin(), kEdges.end(),
+                                          [&](const Edge& e) { return e.from == from && e.trigger == trigger; });
     return edge == kEdges.end() ? std::nullopt : std::optional<Route>(edge->route);
 }
 
@@ -136,13 +138,13 @@ bool Navigation::changeScene(const Route& route, SceneLayer* caller) {
 }
 
 engine::Scene* Navigation::makeScene(SceneId id) {
-    const auto screen =
+    const auto* const screen =
         std::find_if(kScreens.begin(), kScreens.end(), [&](const Screen& s) { return s.id == id; });
     return screen == kScreens.end() ? nullptr : screen->maker();
 }
 
 const char* Navigation::className(SceneId id) {
-    const auto screen =
+    const auto* const screen =
         std::find_if(kScreens.begin(), kScreens.end(), [&](const Screen& s) { return s.id == id; });
     return screen == kScreens.end() ? "?" : screen->className;
 }

@@ -14,20 +14,20 @@ class Scene;
 class SceneLayer;
 
 enum class Trigger {
-    Timeout,        // the splash's hand-over
-    PlayButton,     // Main_Screen
+    Timeout,    // the splash's hand-over
+    PlayButton, // Main_Screen
     BackKey,
-    HomeButton,     // Level_Selection, DressUp_View
-    PhaseButton1,   // Level_Selection
+    HomeButton,   // Level_Selection, DressUp_View
+    PhaseButton1, // Level_Selection
     PhaseButton2,
     PhaseButton3,
     PhaseButton4,
-    NextButton,     // Story_Screen
-    BackButton,     // Charecter_Selection's on-screen back
-    PetChosen,      // Charecter_Selection
-    PetsButton,     // DressUp_View, back to the pets
-    PanelHome,      // the settings panel of any phase scene
-    PanelNext,      // by Selected_Level
+    NextButton, // Story_Screen
+    BackButton, // Charecter_Selection's on-screen back
+    PetChosen,  // Charecter_Selection
+    PetsButton, // DressUp_View, back to the pets
+    PanelHome,  // the settings panel of any phase scene
+    PanelNext,  // by Selected_Level
     PanelPrevious,
 };
 
@@ -38,8 +38,8 @@ struct Route {
 
 class Navigation {
 public:
-    static constexpr float kStandardFade = 1.0f;
-    static constexpr float kLongFade = 1.5f;
+    static constexpr float kStandardFade = 1.0F;
+    static constexpr float kLongFade = 1.5F;
 
     // Where a trigger leads from a screen; nothing where the graph has no edge (the panel's next
     // button in phase 4, its previous button in phase 1, the splash's back key, Main_Screen's back key).

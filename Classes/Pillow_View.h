@@ -6,7 +6,8 @@
 
 class Pillow_View final : public GameScene<Pillow_View> {
 public:
-    static constexpr SceneTraits kTraits{SceneId::Pillow_View, "Pillow_View", "snugglepawsgala_Pillow_View", true, true, true};
+    static constexpr SceneTraits kTraits{
+        SceneId::Pillow_View, "Pillow_View", "snugglepawsgala_Pillow_View", true, true, true};
 
 protected:
     bool buildContent() override;

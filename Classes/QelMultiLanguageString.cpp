@@ -19,7 +19,7 @@ int deviceLanguageId() {
 }
 } // namespace
 
-std::string QelMultiLanguageString(std::string key) {
+std::string QelMultiLanguageString(const std::string& key) {
     LanguageID = deviceLanguageId();
     engine::log("......1");
     auto& store = engine::UserDefault::getInstance();

@@ -6,4 +6,4 @@
 
 #include <string>
 
-[[nodiscard]] std::string QelMultiLanguageString(std::string key);
+[[nodiscard]] std::string QelMultiLanguageString(const std::string& key);

@@ -22,9 +22,13 @@ bool SceneLayer::init() {
     return true;
 }
 
-void SceneLayer::keyPadTouch(float /*dt*/) { setKeypadEnabled(true); }
+void SceneLayer::keyPadTouch(float /*dt*/) {
+    setKeypadEnabled(true);
+}
 
-void SceneLayer::ManageMultitouch(float /*dt*/) { touchLocked_ = false; }
+void SceneLayer::ManageMultitouch(float /*dt*/) {
+    touchLocked_ = false;
+}
 
 void SceneLayer::lockTouch(float unlockAfter) {
     touchLocked_ = true;
@@ -62,14 +66,19 @@ void SceneLayer::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
         return;
     }
     if (traits_.writesTouchLine) {
-        engine::log("ccp(POSX*%2.0f,POSY*%2.0f)", static_cast<double>(lastTouch_.x),
-                    static_cast<double>(lastTouch_.y));
+        engine::log("ccp(POSX*%2.0F,POSY*%2.0F)", static_cast<double>(lastTouch_.x), static_cast<double>(lastTouch_.y));
     }
     touchEnded(lastTouch_);
 }
 
-void SceneLayer::onTouchesCancelled(const std::vector<engine::Touch*>& touches) { onTouchesEnded(touches); }
+void SceneLayer::onTouchesCancelled(const std::vector<engine::Touch*>& touches) {
+    onTouchesEnded(touches);
+}
 
-void SceneLayer::onKeyBackClicked() { onBackKey(); }
+void SceneLayer::onKeyBackClicked() {
+    onBackKey();
+}
 
-void SceneLayer::onBackKey() { Navigation::follow(traits_.id, Trigger::BackKey, this); }
+void SceneLayer::onBackKey() {
+    Navigation::follow(traits_.id, Trigger::BackKey, this);
+}

@@ -22,7 +22,7 @@ struct SceneTraits {
 
 class SceneLayer : public engine::Layer {
 public:
-    static constexpr float kBackKeyDelay = 3.0f;
+    static constexpr float kBackKeyDelay = 3.0F;
 
     bool init() override;
 

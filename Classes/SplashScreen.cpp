@@ -22,4 +22,6 @@ bool SplashScreen::buildContent() {
     return true;
 }
 
-void SplashScreen::RunMyScene(float /*dt*/) { Navigation::follow(SceneId::SplashScreen, Trigger::Timeout, this); }
+void SplashScreen::RunMyScene(float /*dt*/) {
+    Navigation::follow(SceneId::SplashScreen, Trigger::Timeout, this);
+}

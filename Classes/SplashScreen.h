@@ -11,7 +11,7 @@ class Sprite;
 class SplashScreen final : public GameScene<SplashScreen> {
 public:
     static constexpr SceneTraits kTraits{SceneId::SplashScreen, "SplashScreen", nullptr, true, false, false};
-    static constexpr float kShowSeconds = 0.5f;
+    static constexpr float kShowSeconds = 0.5F;
 
     void RunMyScene(float dt);
     [[nodiscard]] const engine::Sprite* getSplashSprite() const { return splash_; }

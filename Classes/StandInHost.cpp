@@ -27,7 +27,7 @@ constexpr std::array<HostMethod, 9> kMethods = {{
 
 } // namespace
 
-void StandInHost::registerAll(platform::DesktopJavaHost& host, const HostFacts& facts, Report report) {
+void StandInHost::registerAll(platform::DesktopJavaHost& host, const HostFacts& facts, const Report& report) {
     for (const HostMethod& method : kMethods) {
         const std::string name = method.name;
         host.registerMethod(method.classPath, method.name, method.signature,

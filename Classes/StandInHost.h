@@ -18,7 +18,7 @@ class StandInHost {
 public:
     using Report = std::function<void(const std::string& line)>;
 
-    static void registerAll(platform::DesktopJavaHost& host, const HostFacts& facts, Report report);
+    static void registerAll(platform::DesktopJavaHost& host, const HostFacts& facts, const Report& report);
     // The device language from now on.
     static void answerLanguage(platform::DesktopJavaHost& host, const std::string& code);
 };

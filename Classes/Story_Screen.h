@@ -6,7 +6,8 @@
 
 class Story_Screen final : public GameScene<Story_Screen> {
 public:
-    static constexpr SceneTraits kTraits{SceneId::Story_Screen, "Story_Screen", "snugglepawsgala_Story_Screen", true, true, true};
+    static constexpr SceneTraits kTraits{
+        SceneId::Story_Screen, "Story_Screen", "snugglepawsgala_Story_Screen", true, true, true};
 
 protected:
     bool buildContent() override;

@@ -15,7 +15,7 @@
 #include <string>
 
 namespace {
-constexpr float kFittingSeconds = 0.5f;
+constexpr float kFittingSeconds = 0.5F;
 constexpr const char* kShareFile = "Image_Save.png";
 
 // Scales about `anchor`: our nodes place their anchor at their position, so the position moves with it
@@ -31,15 +31,21 @@ void demoClass::callMainActivity(const char* method) {
     platform::JavaBridge::callStaticMethod(host_classes::kMainActivity, method, host_classes::kReturnsActivity);
 }
 
-void demoClass::QELPromotion_ShowMoreButton() { callMainActivity("showMore"); }
+void demoClass::QELPromotion_ShowMoreButton() {
+    callMainActivity("showMore");
+}
 
-void demoClass::QELPromotion_HideMoreButton() { callMainActivity("hideMore"); }
+void demoClass::QELPromotion_HideMoreButton() {
+    callMainActivity("hideMore");
+}
 
 void demoClass::QELPromotion_ShowHomeScreenPopup(bool on) {
     callMainActivity(on ? "mainScreenTrue" : "mainScreenFalse");
 }
 
-void demoClass::CallHostGetInstance() { callMainActivity("getInstance"); }
+void demoClass::CallHostGetInstance() {
+    callMainActivity("getInstance");
+}
 
 void demoClass::ShowFullScreenAd() {
     if (auto* app = GameApplication::getInstance()) {
@@ -53,8 +59,8 @@ void demoClass::My_LanguageCodeIs(int languageId) {
 }
 
 void demoClass::Open_Share_Sheet() {
-    platform::JavaBridge::callStaticMethod(host_classes::kAndroidJni, "SaveImageAndroidJNI",
-                                           host_classes::kTakesString, {kShareFile});
+    platform::JavaBridge::callStaticMethod(host_classes::kAndroidJni, "SaveImageAndroidJNI", host_classes::kTakesString,
+                                           {kShareFile});
 }
 
 void demoClass::Initialize_AdmobBanner() {}
@@ -66,7 +72,7 @@ void demoClass::ScaleMyView(const char* hostText) {
     if (!percent) {
         return;
     }
-    ScalePixels = static_cast<float>(*percent) + 1.0f;
+    ScalePixels = static_cast<float>(*percent) + 1.0F;
     if (engine::Director::getInstance().getRunningScene() != nullptr) {
         ScaleMyView_Global();
     }
@@ -81,14 +87,14 @@ void demoClass::ScaleMyView_Global() {
     auto& store = engine::UserDefault::getInstance();
     const float p = ScalePixels;
     // The division in single precision, the margin in double, the result back in single.
-    const float fraction = p / 100.0f;
+    const float fraction = p / 100.0F;
     double scale = 0;
     if (store.getBoolForKey(persistent_keys::kAdGravityBottom, false)) {
-        pinEdge(*scene, engine::Vec2{0.5f, 1.0f});
+        pinEdge(*scene, engine::Vec2{0.5F, 1.0F});
         scale = static_cast<double>(fraction) + 0.01;
     } else {
         engine::log("Scale :e %f", static_cast<double>(p));
-        pinEdge(*scene, engine::Vec2{0.5f, 0.0f});
+        pinEdge(*scene, engine::Vec2{0.5F, 0.0F});
         scale = -static_cast<double>(fraction) - 0.01;
         if (scale < 0) {
             scale = -scale;
@@ -99,8 +105,8 @@ void demoClass::ScaleMyView_Global() {
     if (scaleY == scene->getScaleY()) {
         return;
     }
-    scene->runAction(engine::ScaleTo::create(kFittingSeconds, 1.0f, scaleY));
+    scene->runAction(engine::ScaleTo::create(kFittingSeconds, 1.0F, scaleY));
     store.setFloatForKey(persistent_keys::kScaleRatio, scaleY);
     store.flush();
-    engine::log("Scale : %f", static_cast<double>(store.getFloatForKey(persistent_keys::kScaleRatio, 0.0f)));
+    engine::log("Scale : %f", static_cast<double>(store.getFloatForKey(persistent_keys::kScaleRatio, 0.0F)));
 }

@@ -1,6 +1,7 @@
 // The desktop launcher: the game in a window, or headless with a fixed clock (--headless). The host's
 // side is played by stand-ins that print one line per call ("host: showMore").
 #include "Classes/GameApplication.h"
+#include "Classes/LaunchOptions.h"
 #include "Classes/StandInHost.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
@@ -10,8 +11,8 @@
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/java/DesktopJavaHost.h"
 #include "platform/java/JavaBridge.h"
-#include "Classes/LaunchOptions.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -67,9 +68,9 @@ int runHeadless(const LaunchOptions& options, GameApplication& app) {
         const auto second = static_cast<long>(std::floor(runner.getTime() + 1e-6));
         if (!options.screenshotDir.empty() && second > shotSecond) {
             shotSecond = second;
-            char name[32];
-            std::snprintf(name, sizeof name, "t%04lds.png", second);
-            saveShot(runner, options.screenshotDir, name);
+            std::array<char, 32> name{};
+            std::snprintf(name.data(), name.size(), "t%04lds.png", second);
+            saveShot(runner, options.screenshotDir, name.data());
         }
     }
     if (!options.screenshotDir.empty()) {
@@ -97,7 +98,10 @@ int main(int argc, char** argv) {
 
     auto host = std::make_unique<platform::DesktopJavaHost>();
     StandInHost::registerAll(*host, HostFacts{options->language, SNUGGLE_ASSET_DIR, files.getWritablePath()},
-                             [](const std::string& line) { std::printf("host: %s\n", line.c_str()); std::fflush(stdout); });
+                             [](const std::string& line) {
+                                 std::printf("host: %s\n", line.c_str());
+                                 std::fflush(stdout);
+                             });
     platform::JavaBridge::setHost(std::move(host));
 
     GameApplication app;

@@ -4,11 +4,17 @@
 
 namespace platform {
 
-std::string HostEnvironment::languageCode() { return ask("getCurrentLanguage").value_or("en"); }
+std::string HostEnvironment::languageCode() {
+    return ask("getCurrentLanguage").value_or("en");
+}
 
-std::optional<std::string> HostEnvironment::assetRoot() { return ask("getAssetRoot"); }
+std::optional<std::string> HostEnvironment::assetRoot() {
+    return ask("getAssetRoot");
+}
 
-std::optional<std::string> HostEnvironment::writablePath() { return ask("getWritablePath"); }
+std::optional<std::string> HostEnvironment::writablePath() {
+    return ask("getWritablePath");
+}
 
 std::optional<std::string> HostEnvironment::ask(const char* method) {
     auto answer = JavaBridge::callStaticStringMethod(kHelperClass, method, kReturnsString);

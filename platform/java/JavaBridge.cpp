@@ -11,17 +11,20 @@ std::unique_ptr<JavaHost>& currentHost() {
 }
 } // namespace
 
-void JavaBridge::setHost(std::unique_ptr<JavaHost> host) { currentHost() = std::move(host); }
+void JavaBridge::setHost(std::unique_ptr<JavaHost> host) {
+    currentHost() = std::move(host);
+}
 
-bool JavaBridge::hasHost() { return currentHost() != nullptr; }
+bool JavaBridge::hasHost() {
+    return currentHost() != nullptr;
+}
 
-bool JavaBridge::callStaticMethod(const std::string& classPath, const std::string& method,
-                                  const std::string& signature, const std::vector<std::string>& arguments) {
+bool JavaBridge::callStaticMethod(const std::string& classPath, const std::string& method, const std::string& signature,
+                                  const std::vector<std::string>& arguments) {
     return call(classPath, method, signature, arguments).has_value();
 }
 
-std::optional<std::string> JavaBridge::callStaticStringMethod(const std::string& classPath,
-                                                              const std::string& method,
+std::optional<std::string> JavaBridge::callStaticStringMethod(const std::string& classPath, const std::string& method,
                                                               const std::string& signature,
                                                               const std::vector<std::string>& arguments) {
     const auto parsed = JniSignature::parse(signature);
@@ -34,11 +37,9 @@ std::optional<std::string> JavaBridge::callStaticStringMethod(const std::string&
 }
 
 std::optional<std::string> JavaBridge::call(const std::string& classPath, const std::string& method,
-                                            const std::string& signature,
-                                            const std::vector<std::string>& arguments) {
+                                            const std::string& signature, const std::vector<std::string>& arguments) {
     const auto parsed = JniSignature::parse(signature);
-    if (!parsed || !parsed->allParametersAreStrings ||
-        parsed->parameterCount != static_cast<int>(arguments.size())) {
+    if (!parsed || !parsed->allParametersAreStrings || parsed->parameterCount != static_cast<int>(arguments.size())) {
         engine::log("JavaBridge: signature %s does not fit %zu string argument(s) of %s.%s", signature.c_str(),
                     arguments.size(), classPath.c_str(), method.c_str());
         return std::nullopt;

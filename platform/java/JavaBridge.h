@@ -20,12 +20,12 @@ public:
     [[nodiscard]] static bool hasHost();
 
     // True when the method was found and called; its result, if any, is dropped.
-    static bool callStaticMethod(const std::string& classPath, const std::string& method,
-                                 const std::string& signature, const std::vector<std::string>& arguments = {});
+    static bool callStaticMethod(const std::string& classPath, const std::string& method, const std::string& signature,
+                                 const std::vector<std::string>& arguments = {});
     // For methods that return java.lang.String: the text, or nothing when the call could not be made.
-    [[nodiscard]] static std::optional<std::string> callStaticStringMethod(
-        const std::string& classPath, const std::string& method, const std::string& signature,
-        const std::vector<std::string>& arguments = {});
+    [[nodiscard]] static std::optional<std::string>
+    callStaticStringMethod(const std::string& classPath, const std::string& method, const std::string& signature,
+                           const std::vector<std::string>& arguments = {});
 
 private:
     static std::optional<std::string> call(const std::string& classPath, const std::string& method,

@@ -17,7 +17,8 @@ public:
         const jint status = vm_->GetEnv(&env, JNI_VERSION_1_4);
         if (status == JNI_OK) {
             env_ = static_cast<JNIEnv*>(env);
-        } else if (status == JNI_EDETACHED && vm_->AttachCurrentThread(reinterpret_cast<void**>(&env_), nullptr) == JNI_OK) {
+        } else if (status == JNI_EDETACHED &&
+                   vm_->AttachCurrentThread(reinterpret_cast<void**>(&env_), nullptr) == JNI_OK) {
             attached_ = true;
         }
     }
@@ -38,7 +39,7 @@ private:
 };
 
 bool clearException(JNIEnv* env) {
-    if (!env->ExceptionCheck()) {
+    if (env->ExceptionCheck() == JNI_FALSE) {
         return false;
     }
     env->ExceptionClear();
@@ -85,7 +86,7 @@ std::optional<std::string> JniJavaHost::callStatic(const JavaCall& call) {
     case JavaReturn::String: {
         const auto text = makeLocalRef(
             env, static_cast<jstring>(env->CallStaticObjectMethodA(javaClass.get(), methodId, values.data())));
-        if (!env->ExceptionCheck()) {
+        if (env->ExceptionCheck() == JNI_FALSE) {
             result = stringFromJava(env, text.get());
         }
         break;

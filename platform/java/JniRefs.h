@@ -16,11 +16,9 @@ struct LocalRefDeleter {
 };
 
 // A local reference of any JNI reference type (jclass, jstring, jobject ...).
-template <class JRef>
-using LocalRef = std::unique_ptr<std::remove_pointer_t<JRef>, LocalRefDeleter>;
+template <class JRef> using LocalRef = std::unique_ptr<std::remove_pointer_t<JRef>, LocalRefDeleter>;
 
-template <class JRef>
-[[nodiscard]] LocalRef<JRef> makeLocalRef(JNIEnv* env, JRef ref) {
+template <class JRef> [[nodiscard]] LocalRef<JRef> makeLocalRef(JNIEnv* env, JRef ref) {
     return LocalRef<JRef>(ref, LocalRefDeleter{env});
 }
 

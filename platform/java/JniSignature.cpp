@@ -16,7 +16,14 @@ std::size_t typeLength(const std::string& s, std::size_t at) {
         return 0;
     }
     switch (s[i]) {
-    case 'Z': case 'B': case 'C': case 'S': case 'I': case 'J': case 'F': case 'D':
+    case 'Z':
+    case 'B':
+    case 'C':
+    case 'S':
+    case 'I':
+    case 'J':
+    case 'F':
+    case 'D':
         return i + 1 - at;
     case 'L': {
         const std::size_t end = s.find(';', i);

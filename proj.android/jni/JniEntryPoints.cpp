@@ -74,52 +74,53 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     return JNI_VERSION_1_4;
 }
 
-JNIEXPORT void JNICALL Java_org_snugglepaws_engine_GameRenderer_nativeInit(JNIEnv*, jclass, jint width,
-                                                                           jint height) {
+JNIEXPORT void JNICALL Java_org_snugglepaws_engine_GameRenderer_nativeInit(JNIEnv* /*env*/, jclass /*clazz*/,
+                                                                           jint width, jint height) {
     NativeGame::instance().surfaceCreated(width, height);
 }
 
-JNIEXPORT void JNICALL Java_org_snugglepaws_engine_GameRenderer_nativeRender(JNIEnv*, jclass, jfloat dt) {
+JNIEXPORT void JNICALL Java_org_snugglepaws_engine_GameRenderer_nativeRender(JNIEnv* /*env*/, jclass /*clazz*/,
+                                                                             jfloat dt) {
     NativeGame::instance().renderFrame(dt);
 }
 
-JNIEXPORT void JNICALL Java_org_snugglepaws_engine_GameRenderer_nativeTouchesBegin(JNIEnv*, jclass, jint id,
-                                                                                   jfloat x, jfloat y) {
+JNIEXPORT void JNICALL Java_org_snugglepaws_engine_GameRenderer_nativeTouchesBegin(JNIEnv* /*env*/, jclass /*clazz*/,
+                                                                                   jint id, jfloat x, jfloat y) {
     oneTouch(engine::TouchPhase::Began, id, x, y);
 }
 
-JNIEXPORT void JNICALL Java_org_snugglepaws_engine_GameRenderer_nativeTouchesEnd(JNIEnv*, jclass, jint id,
-                                                                                 jfloat x, jfloat y) {
+JNIEXPORT void JNICALL Java_org_snugglepaws_engine_GameRenderer_nativeTouchesEnd(JNIEnv* /*env*/, jclass /*clazz*/,
+                                                                                 jint id, jfloat x, jfloat y) {
     oneTouch(engine::TouchPhase::Ended, id, x, y);
 }
 
-JNIEXPORT void JNICALL Java_org_snugglepaws_engine_GameRenderer_nativeTouchesMove(JNIEnv* env, jclass,
+JNIEXPORT void JNICALL Java_org_snugglepaws_engine_GameRenderer_nativeTouchesMove(JNIEnv* env, jclass /*clazz*/,
                                                                                   jintArray ids, jfloatArray xs,
                                                                                   jfloatArray ys) {
     NativeGame::instance().touches(engine::TouchPhase::Moved, touchPoints(env, ids, xs, ys));
 }
 
-JNIEXPORT void JNICALL Java_org_snugglepaws_engine_GameRenderer_nativeTouchesCancel(JNIEnv* env, jclass,
+JNIEXPORT void JNICALL Java_org_snugglepaws_engine_GameRenderer_nativeTouchesCancel(JNIEnv* env, jclass /*clazz*/,
                                                                                     jintArray ids, jfloatArray xs,
                                                                                     jfloatArray ys) {
     NativeGame::instance().touches(engine::TouchPhase::Cancelled, touchPoints(env, ids, xs, ys));
 }
 
-JNIEXPORT jboolean JNICALL Java_org_snugglepaws_engine_GameRenderer_nativeKeyEvent(JNIEnv*, jclass, jint keyCode,
-                                                                                  jboolean pressed) {
+JNIEXPORT jboolean JNICALL Java_org_snugglepaws_engine_GameRenderer_nativeKeyEvent(JNIEnv* /*env*/, jclass /*clazz*/,
+                                                                                   jint keyCode, jboolean pressed) {
     return NativeGame::instance().keyEvent(keyCode, pressed == JNI_TRUE) ? JNI_TRUE : JNI_FALSE;
 }
 
-JNIEXPORT void JNICALL Java_org_snugglepaws_engine_GameRenderer_nativeOnPause(JNIEnv*, jclass) {
+JNIEXPORT void JNICALL Java_org_snugglepaws_engine_GameRenderer_nativeOnPause(JNIEnv* /*env*/, jclass /*clazz*/) {
     NativeGame::instance().pause();
 }
 
-JNIEXPORT void JNICALL Java_org_snugglepaws_engine_GameRenderer_nativeOnResume(JNIEnv*, jclass) {
+JNIEXPORT void JNICALL Java_org_snugglepaws_engine_GameRenderer_nativeOnResume(JNIEnv* /*env*/, jclass /*clazz*/) {
     NativeGame::instance().resume();
 }
 
 // May come from any Java thread: the value is copied and handled on the game thread.
-JNIEXPORT void JNICALL Java_com_snugglepaws_gala_AndroidJNI_ScaleMyView(JNIEnv* env, jclass, jstring value) {
+JNIEXPORT void JNICALL Java_com_snugglepaws_gala_AndroidJNI_ScaleMyView(JNIEnv* env, jclass /*clazz*/, jstring value) {
     std::optional<std::string> text;
     if (value != nullptr) {
         text = platform::stringFromJava(env, value);
@@ -127,7 +128,7 @@ JNIEXPORT void JNICALL Java_com_snugglepaws_gala_AndroidJNI_ScaleMyView(JNIEnv* 
     NativeGame::instance().postScaleMyView(std::move(text));
 }
 
-JNIEXPORT void JNICALL Java_com_snugglepaws_gala_AndroidJNI_saveShareCallback(JNIEnv*, jclass) {
+JNIEXPORT void JNICALL Java_com_snugglepaws_gala_AndroidJNI_saveShareCallback(JNIEnv* /*env*/, jclass /*clazz*/) {
     NativeGame::instance().postShareDone();
 }
 

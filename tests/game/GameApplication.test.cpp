@@ -23,12 +23,12 @@ struct DeviceCase {
 
 TEST(DeviceClassifier, SortsEveryListedSizeAndFallsBackToTheTabletLayout) {
     const DeviceCase cases[] = {
-        {{320, 568}, true, false, {320, 480}},     {{1242, 2208}, true, true, {320, 480}},
-        {{750, 1334}, true, true, {320, 480}},     {{960, 1704}, true, true, {320, 480}},
-        {{640, 1136}, true, true, {320, 480}},     {{768, 1024}, false, false, {768, 1024}},
-        {{568, 320}, true, false, {480, 320}},     {{2208, 1242}, true, true, {480, 320}},
-        {{1334, 750}, true, true, {480, 320}},     {{1704, 960}, true, true, {480, 320}},
-        {{1136, 640}, true, true, {480, 320}},     {{1024, 768}, false, false, {1024, 768}},
+        {{320, 568}, true, false, {320, 480}},       {{1242, 2208}, true, true, {320, 480}},
+        {{750, 1334}, true, true, {320, 480}},       {{960, 1704}, true, true, {320, 480}},
+        {{640, 1136}, true, true, {320, 480}},       {{768, 1024}, false, false, {768, 1024}},
+        {{568, 320}, true, false, {480, 320}},       {{2208, 1242}, true, true, {480, 320}},
+        {{1334, 750}, true, true, {480, 320}},       {{1704, 960}, true, true, {480, 320}},
+        {{1136, 640}, true, true, {480, 320}},       {{1024, 768}, false, false, {1024, 768}},
         {{1136.5f, 640}, false, false, {1024, 768}}, {{500, 500}, false, false, {1024, 768}},
     };
     for (const DeviceCase& c : cases) {
@@ -45,7 +45,9 @@ TEST(DesignScale, FollowsTheDesignSizeAndItsOrientation) {
     const struct {
         engine::Size size;
         float sx, sy;
-    } cases[] = {{{1024, 768}, 1, 1}, {{320, 480}, 320.0f / 768, 480.0f / 1024}, {{480, 320}, 480.0f / 1024, 320.0f / 768},
+    } cases[] = {{{1024, 768}, 1, 1},
+                 {{320, 480}, 320.0f / 768, 480.0f / 1024},
+                 {{480, 320}, 480.0f / 1024, 320.0f / 768},
                  {{800, 800}, 800.0f / 1024, 800.0f / 1024}};
     for (const auto& c : cases) {
         My_ScreenSize = c.size;
@@ -57,14 +59,14 @@ TEST(DesignScale, FollowsTheDesignSizeAndItsOrientation) {
 }
 
 TEST(LanguageTable, NumbersCodesExactlyAndMapsToTheHostIndex) {
-    const std::pair<const char*, int> ids[] = {{"ad", 0},  {"ar", 2},  {"de", 10}, {"en", 13}, {"es", 15},
-                                               {"fr", 19}, {"hi", 21}, {"it", 25}, {"ja", 26}, {"ko", 29},
-                                               {"nl", 34}, {"ru", 41}, {"zh", 54}, {"FR", 13}, {"fr-FR", 13},
-                                               {"fr_FR", 13}, {"", 13},  {"xx", 13}, {"e", 13}};
+    const std::pair<const char*, int> ids[] = {{"ad", 0},     {"ar", 2},  {"de", 10}, {"en", 13}, {"es", 15},
+                                               {"fr", 19},    {"hi", 21}, {"it", 25}, {"ja", 26}, {"ko", 29},
+                                               {"nl", 34},    {"ru", 41}, {"zh", 54}, {"FR", 13}, {"fr-FR", 13},
+                                               {"fr_FR", 13}, {"", 13},   {"xx", 13}, {"e", 13}};
     for (const auto& [code, id] : ids) {
         EXPECT_EQ(LanguageTable::idForCode(code), id) << code;
     }
-    const std::pair<int, int> hostIndex[] = {{54, 0}, {19, 1}, {10, 2}, {15, 3}, {41, 4}, {29, 5}, {26, 6},
+    const std::pair<int, int> hostIndex[] = {{54, 0}, {19, 1}, {10, 2}, {15, 3},  {41, 4},  {29, 5},  {26, 6},
                                              {34, 7}, {2, 8},  {21, 9}, {13, 10}, {25, 10}, {-1, 10}, {99, 10}};
     for (const auto& [id, index] : hostIndex) {
         EXPECT_EQ(LanguageTable::hostIndexFor(id), index) << id;
@@ -98,9 +100,8 @@ struct LanguageCase {
 
 TEST(Launch, ResolvesTheLanguageAndAlwaysTellsTheHostEnglish) {
     const LanguageCase cases[] = {
-        {"it", false, 0, 13, 1}, {"fr", false, 0, 19, 1}, {"zh", false, 0, 54, 1},
-        {"FR", false, 0, 13, 1}, {"de-AT", false, 0, 13, 1}, {"fr", true, 41, 41, 2},
-        {"xx", true, 77, 77, 2},
+        {"it", false, 0, 13, 1},    {"fr", false, 0, 19, 1}, {"zh", false, 0, 54, 1}, {"FR", false, 0, 13, 1},
+        {"de-AT", false, 0, 13, 1}, {"fr", true, 41, 41, 2}, {"xx", true, 77, 77, 2},
     };
     for (const LanguageCase& c : cases) {
         SCOPED_TRACE(c.device);

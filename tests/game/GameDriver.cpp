@@ -57,8 +57,8 @@ GameDriver::GameDriver(DriverOptions options) : options_(std::move(options)) {
                              [this](const std::string& line) { record(TraceKind::Host, line); });
     platform::JavaBridge::setHost(std::move(host));
 
-    auto audio = std::make_unique<engine::RecordingAudioBackend>(
-        [] { return engine::Director::getInstance().getTotalTime(); });
+    auto audio =
+        std::make_unique<engine::RecordingAudioBackend>([] { return engine::Director::getInstance().getTotalTime(); });
     audio_ = audio.get();
     engine::AudioEngine::getInstance().setBackend(std::move(audio));
 
@@ -105,25 +105,45 @@ engine::Vec2 GameDriver::toView(float x, float y) const {
     return engine::Director::getInstance().convertToUI(engine::Vec2{x, y});
 }
 
-void GameDriver::press(float x, float y) { runner_->touchBegan(1, toView(x, y)); }
-void GameDriver::move(float x, float y) { runner_->touchMoved(1, toView(x, y)); }
-void GameDriver::release(float x, float y) { runner_->touchEnded(1, toView(x, y)); }
-void GameDriver::cancel(float x, float y) { runner_->touchCancelled(1, toView(x, y)); }
+void GameDriver::press(float x, float y) {
+    runner_->touchBegan(1, toView(x, y));
+}
+void GameDriver::move(float x, float y) {
+    runner_->touchMoved(1, toView(x, y));
+}
+void GameDriver::release(float x, float y) {
+    runner_->touchEnded(1, toView(x, y));
+}
+void GameDriver::cancel(float x, float y) {
+    runner_->touchCancelled(1, toView(x, y));
+}
 
 void GameDriver::tap(float x, float y) {
     press(x, y);
     release(x, y);
 }
 
-void GameDriver::backKey() { runner_->backKey(); }
-void GameDriver::pause() { runner_->pause(); }
-void GameDriver::resume() { runner_->resume(); }
+void GameDriver::backKey() {
+    runner_->backKey();
+}
+void GameDriver::pause() {
+    runner_->pause();
+}
+void GameDriver::resume() {
+    runner_->resume();
+}
 
-void GameDriver::setLanguage(const std::string& code) { StandInHost::answerLanguage(*host_, code); }
+void GameDriver::setLanguage(const std::string& code) {
+    StandInHost::answerLanguage(*host_, code);
+}
 
-void GameDriver::scaleMyView(const char* text) { demoClass::ScaleMyView(text); }
+void GameDriver::scaleMyView(const char* text) {
+    demoClass::ScaleMyView(text);
+}
 
-double GameDriver::time() const { return engine::Director::getInstance().getTotalTime(); }
+double GameDriver::time() const {
+    return engine::Director::getInstance().getTotalTime();
+}
 
 SceneLayer* GameDriver::runningLayer() const {
     engine::Scene* scene = engine::Director::getInstance().getRunningScene();
@@ -141,9 +161,13 @@ std::string GameDriver::runningSceneName() const {
     return layer != nullptr ? layer->traits().className : std::string();
 }
 
-std::string GameDriver::storePath() const { return writableDir_ + engine::UserDefault::kFileName; }
+std::string GameDriver::storePath() const {
+    return writableDir_ + engine::UserDefault::kFileName;
+}
 
-void GameDriver::record(TraceKind kind, std::string text) { trace_.push_back(TraceEntry{time(), kind, std::move(text)}); }
+void GameDriver::record(TraceKind kind, std::string text) {
+    trace_.push_back(TraceEntry{time(), kind, std::move(text)});
+}
 
 void GameDriver::noteSceneChange() {
     const std::string name = runningSceneName();

@@ -19,14 +19,15 @@ class RecordingAudioBackend;
 namespace platform {
 class DesktopJavaHost;
 class HeadlessRunner;
-}
+} // namespace platform
 
 enum class TraceKind { Sound, Host, Log, Scene };
 
 struct TraceEntry {
     double time;
     TraceKind kind;
-    std::string text; // "playBackgroundMusic MUSIC.mp3", "sendScreen snugglepawsgala_Main_Screen", a log line, a class name
+    std::string
+        text; // "playBackgroundMusic MUSIC.mp3", "sendScreen snugglepawsgala_Main_Screen", a log line, a class name
 };
 
 struct DriverOptions {
@@ -86,7 +87,7 @@ private:
     bool ownsWritableDir_ = false;
     std::unique_ptr<platform::HeadlessRunner> runner_;
     std::unique_ptr<GameApplication> application_;
-    platform::DesktopJavaHost* host_ = nullptr; // owned by the Java bridge
+    platform::DesktopJavaHost* host_ = nullptr;      // owned by the Java bridge
     engine::RecordingAudioBackend* audio_ = nullptr; // owned by the audio engine
     std::vector<TraceEntry> trace_;
     std::string lastScene_;

@@ -22,7 +22,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
 
 TEST(LaunchOptions, RefusesMalformedValuesWithAMessage) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--size", "1024"}, {"--size", "0x768"}, {"--size", "-5x5"}, {"--size", "99999x5"}, {"--size", "12x34y"},
+        {"--size", "1024"}, {"--size", "0x768"}, {"--size", "-5x5"},  {"--size", "99999x5"}, {"--size", "12x34y"},
         {"--seed", "abc"},  {"--seed", "-1"},    {"--frames", "1e3"}, {"--frames"},          {"--colour", "red"},
     };
     for (const auto& args : bad) {

@@ -1,6 +1,6 @@
+#include "Classes/QelMultiLanguageString.h"
 #include "Classes/Globals.h"
 #include "Classes/PersistentKeys.h"
-#include "Classes/QelMultiLanguageString.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/UserDefault.h"
 #include "tests/game/GameDriver.h"
@@ -63,8 +63,9 @@ TEST(QelMultiLanguageString, AnythingMissingGivesAnEmptyTextAndOneLineNamingTheK
     const struct {
         const char* table;
         const char* key;
-    } cases[] = {{"strings", "Nowhere"}, {"strings", "Short"}, {"strings", "NotText"},
-                 {"strings", "NotArray"}, {"strings-broken", "FirstTitle"}, {"no-such-folder", "FirstTitle"}};
+    } cases[] = {{"strings", "Nowhere"},           {"strings", "Short"},
+                 {"strings", "NotText"},           {"strings", "NotArray"},
+                 {"strings-broken", "FirstTitle"}, {"no-such-folder", "FirstTitle"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + " " + c.key);
         GameDriver game;

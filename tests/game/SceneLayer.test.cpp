@@ -22,7 +22,8 @@ TEST(SplashScreen, ShowsItsPictureHidesTheHostButtonsAndHandsOverAfterHalfASecon
     ASSERT_TRUE(game.launch());
     const auto* splash = dynamic_cast<SplashScreen*>(game.runningLayer());
     ASSERT_NE(splash, nullptr);
-    EXPECT_EQ(game.lines(TraceKind::Host), (std::vector<std::string>{"call_multilang 10", "hideMore", "mainScreenFalse"}));
+    EXPECT_EQ(game.lines(TraceKind::Host),
+              (std::vector<std::string>{"call_multilang 10", "hideMore", "mainScreenFalse"}));
     if (const engine::Sprite* picture = splash->getSplashSprite()) {
         EXPECT_EQ(picture->getPosition(), (engine::Vec2{512, 384}));
         EXPECT_FLOAT_EQ(picture->getScaleX(), 1.0f);

@@ -1,10 +1,10 @@
-#include "Classes/GoogleAnalytics.h"
+#include "Classes/demoClass.h"
 #include "Classes/Globals.h"
+#include "Classes/GoogleAnalytics.h"
 #include "Classes/HostClasses.h"
 #include "Classes/HostPercent.h"
 #include "Classes/PersistentKeys.h"
 #include "Classes/SceneLayer.h"
-#include "Classes/demoClass.h"
 #include "engine/base/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "platform/java/DesktopJavaHost.h"
@@ -30,10 +30,17 @@ TEST(HostBridge, CallsTheHostMethodsByName) {
     demoClass::QELPromotion_ShowHomeScreenPopup(false);
     demoClass::CallHostGetInstance();
     GoogleAnalytics::sendScreen("snugglepawsgala_Card_View");
-    const std::vector<std::string> expected = {
-        "call_multilang 1",   "call_multilang 10", "call_multilang 10", "SaveImageAndroidJNI Image_Save.png",
-        "SaveImageAndroidJNI Image_Save.png", "showMore", "hideMore", "mainScreenTrue", "mainScreenFalse",
-        "getInstance", "sendScreen snugglepawsgala_Card_View"};
+    const std::vector<std::string> expected = {"call_multilang 1",
+                                               "call_multilang 10",
+                                               "call_multilang 10",
+                                               "SaveImageAndroidJNI Image_Save.png",
+                                               "SaveImageAndroidJNI Image_Save.png",
+                                               "showMore",
+                                               "hideMore",
+                                               "mainScreenTrue",
+                                               "mainScreenFalse",
+                                               "getInstance",
+                                               "sendScreen snugglepawsgala_Card_View"};
     EXPECT_EQ(game.lines(TraceKind::Host), expected);
     EXPECT_EQ(game.count(TraceKind::Log, "GoogleAnalyticsJni: called"), 1u);
 }
@@ -67,10 +74,24 @@ TEST(HostPercent, ReadsLikeTheDecimalConversionButRefusesWhatCannotBeAPercentage
         const char* text;
         std::optional<int> value;
     } cases[] = {
-        {"90", 90},      {" 90px", 90},   {"\t\n 98", 98}, {"+7", 7},           {"0", 0},
-        {"100", 100},    {" 90xyz", 90},  {"0090", 90},    {longJunk.c_str(), 90}, {"", std::nullopt},
-        {"abc", std::nullopt}, {"-5", std::nullopt}, {"101", std::nullopt}, {"2147483648", std::nullopt},
-        {"-2147483649", std::nullopt}, {longDigits.c_str(), std::nullopt}, {" - 5", std::nullopt}, {nullptr, std::nullopt},
+        {"90", 90},
+        {" 90px", 90},
+        {"\t\n 98", 98},
+        {"+7", 7},
+        {"0", 0},
+        {"100", 100},
+        {" 90xyz", 90},
+        {"0090", 90},
+        {longJunk.c_str(), 90},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"-5", std::nullopt},
+        {"101", std::nullopt},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {longDigits.c_str(), std::nullopt},
+        {" - 5", std::nullopt},
+        {nullptr, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text != nullptr ? HostPercent::printable(c.text) : "null");
