@@ -79,6 +79,10 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
         const std::string& name = args[i];
         if (name == "--headless") {
             options.headless = true;
+        } else if (name == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (name == "--engine-demo") {
+            options.engineDemo = true;
         } else if (kTakesValue.count(name) == 0) {
             error = "unknown option " + name;
             return std::nullopt;
@@ -94,5 +98,5 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
 
 const char* LaunchOptions::usage() {
     return "usage: snuggle-paws-gala [--lang CODE] [--size WxH] [--seed N] [--headless] [--frames N]\n"
-           "                         [--screenshots DIR] [--assets DIR]\n";
+           "                         [--screenshots DIR] [--assets DIR] [--fullscreen] [--engine-demo]\n";
 }

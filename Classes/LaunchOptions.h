@@ -1,5 +1,5 @@
-// LaunchOptions: the desktop launcher's command line (proj.linux). Every option is checked; a bad one gives a
-// message instead of a guess.
+// LaunchOptions: the desktop launcher's command line (proj.linux). Every option is checked; a bad one
+// gives a message instead of a guess.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,9 @@ struct LaunchOptions {
     int height = 768;
     std::optional<uint64_t> seed;
     bool headless = false;
+    bool fullscreen = false;
+    // The engine's own demo scene instead of the game.
+    bool engineDemo = false;
     std::optional<long> frames;
     std::string screenshotDir;
     std::string assetDir;

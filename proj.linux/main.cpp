@@ -1,5 +1,6 @@
 // The desktop launcher: the game in a window, or headless with a fixed clock (--headless). The host's
-// side is played by stand-ins that print one line per call ("host: showMore").
+// side is played by stand-ins that print one line per call ("host: showMore"). --engine-demo runs the
+// engine's demo scene instead of the game.
 #include "Classes/GameApplication.h"
 #include "Classes/LaunchOptions.h"
 #include "Classes/StandInHost.h"
@@ -11,6 +12,7 @@
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/java/DesktopJavaHost.h"
 #include "platform/java/JavaBridge.h"
+#include "proj.linux/EngineDemo.h"
 
 #include <array>
 #include <cmath>
@@ -51,7 +53,7 @@ void saveShot(platform::HeadlessRunner& runner, const std::string& dir, const st
     }
 }
 
-int runHeadless(const LaunchOptions& options, GameApplication& app) {
+int runHeadless(const LaunchOptions& options, engine::Application& app) {
     if (!options.screenshotDir.empty()) {
         std::error_code failed;
         std::filesystem::create_directories(options.screenshotDir, failed);
@@ -104,15 +106,22 @@ int main(int argc, char** argv) {
                              });
     platform::JavaBridge::setHost(std::move(host));
 
-    GameApplication app;
+    // Exactly one application object: the one constructed becomes the shared instance.
+    std::unique_ptr<engine::Application> app;
+    if (options->engineDemo) {
+        app = std::make_unique<demo::EngineDemo>();
+    } else {
+        app = std::make_unique<GameApplication>();
+    }
     // Counted frames and screenshots by game time need the fixed clock.
     if (options->headless || options->frames || !options->screenshotDir.empty()) {
-        return runHeadless(*options, app);
+        return runHeadless(*options, *app);
     }
     engine::AudioEngine::getInstance().useDeviceBackend();
     platform::DesktopOptions window;
     window.width = options->width;
     window.height = options->height;
+    window.fullscreen = options->fullscreen;
     platform::DesktopRunner runner(window);
-    return runner.run(app);
+    return runner.run(*app);
 }

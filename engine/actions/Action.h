@@ -38,9 +38,10 @@ protected:
     int tag_ = kInvalidTag;
 };
 
-// An action with a duration in seconds.
+// An action with a duration in seconds: the kind that sequences, spawns, repeats and eases hold.
 class FiniteTimeAction : public Action {
 public:
+    [[nodiscard]] FiniteTimeAction* clone() const override = 0;
     [[nodiscard]] float getDuration() const { return duration_; }
     void setDuration(float duration) { duration_ = duration; }
 

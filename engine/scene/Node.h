@@ -177,6 +177,7 @@ private:
     }
     void insertChild(Node* child, int localZOrder);
     void sortChildrenIfNeeded() const;
+    void markTransformDirty() { transformDirty_ = true; }
 
     Vec2 position_;
     Vec2 anchor_;
@@ -191,12 +192,15 @@ private:
     bool cascadeColor_ = false;
     int localZOrder_ = 0;
     unsigned arrivalOrder_ = 0;
+    unsigned nextArrivalOrder_ = 0; // handed to the next child added or re-ordered
     int tag_ = kInvalidTag;
     std::string name_;
     bool running_ = false;
     Node* parent_ = nullptr; // not owning
     mutable std::vector<Node*> children_; // each retained
     mutable bool childrenNeedSort_ = false;
+    mutable AffineTransform localTransform_; // cached getNodeToParentTransform()
+    mutable bool transformDirty_ = true;
 };
 
 } // namespace engine

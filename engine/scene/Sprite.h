@@ -50,7 +50,7 @@ public:
 
 protected:
     Sprite() = default;
-    ~Sprite() override = default;
+    ~Sprite() override;
     template <class T, class... A>
     friend T* createAutoreleased(A&&...);
 

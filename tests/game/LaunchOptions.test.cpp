@@ -7,7 +7,7 @@ namespace {
 TEST(LaunchOptions, ReadsEveryOption) {
     std::string error;
     const auto options = LaunchOptions::parse({"--lang", "fr", "--size", "1136x640", "--seed", "7", "--headless",
-                                               "--frames", "120", "--screenshots", "shots", "--assets", "art"},
+                                               "--frames", "120", "--screenshots", "shots", "--assets", "art", "--fullscreen"},
                                               error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->language, "fr");
@@ -18,6 +18,8 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(options->frames, 120);
     EXPECT_EQ(options->screenshotDir, "shots");
     EXPECT_EQ(options->assetDir, "art");
+    EXPECT_TRUE(options->fullscreen);
+    EXPECT_FALSE(options->engineDemo);
 }
 
 TEST(LaunchOptions, RefusesMalformedValuesWithAMessage) {
