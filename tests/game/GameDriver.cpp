@@ -137,6 +137,10 @@ void GameDriver::setLanguage(const std::string& code) {
     StandInHost::answerLanguage(*host_, code);
 }
 
+void GameDriver::setSurfaceSize(int width, int height) {
+    runner_->setSurfaceSize(width, height);
+}
+
 void GameDriver::scaleMyView(const char* text) {
     demoClass::ScaleMyView(text);
 }

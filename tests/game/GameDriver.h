@@ -61,6 +61,8 @@ public:
     void pause();
     void resume();
     void setLanguage(const std::string& code);
+    // The host's surface, in pixels.
+    void setSurfaceSize(int width, int height);
     // The host's screen-fitting call, delivered on the game thread.
     void scaleMyView(const char* text);
 

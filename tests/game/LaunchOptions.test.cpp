@@ -6,9 +6,10 @@ namespace {
 
 TEST(LaunchOptions, ReadsEveryOption) {
     std::string error;
-    const auto options = LaunchOptions::parse({"--lang", "fr", "--size", "1136x640", "--seed", "7", "--headless",
-                                               "--frames", "120", "--screenshots", "shots", "--assets", "art", "--fullscreen"},
-                                              error);
+    const auto options =
+        LaunchOptions::parse({"--lang", "fr", "--size", "1136x640", "--seed", "7", "--headless", "--frames", "120",
+                              "--screenshots", "shots", "--assets", "art", "--fullscreen"},
+                             error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->language, "fr");
     EXPECT_EQ(options->width, 1136);
