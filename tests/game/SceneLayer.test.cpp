@@ -200,4 +200,29 @@ TEST(Navigation, AScreenThatCannotBeMadeKeepsTheRunningSceneAndGivesInputBack) {
     EXPECT_EQ(game.count(TraceKind::Log, "Navigation: ? could not be opened; the running scene stays"), 1u);
 }
 
+// A screen that exposes the touch lock.
+class LockingScreen final : public GameScene<LockingScreen> {
+public:
+    static constexpr SceneTraits kTraits{SceneId::Card_View, "LockingScreen", nullptr, true, true, true};
+    using SceneLayer::lockTouch;
+
+protected:
+    bool buildContent() override { return true; }
+};
+
+TEST(SceneLayer, ATouchLockClearsOnceItsFirstDelayHasPassed) {
+    GameDriver game;
+    ASSERT_TRUE(game.launch());
+    engine::Director::getInstance().replaceScene(LockingScreen::scene());
+    game.frames(1);
+    auto* screen = dynamic_cast<LockingScreen*>(game.runningLayer());
+    ASSERT_NE(screen, nullptr);
+    screen->lockTouch(0.5F);
+    game.advance(0.3);
+    screen->lockTouch(0.5F); // already pending: neither restarted nor doubled
+    EXPECT_TRUE(screen->isTouchLocked());
+    game.advance(0.25);
+    EXPECT_FALSE(screen->isTouchLocked());
+}
+
 } // namespace
