@@ -17,6 +17,10 @@ struct PatternDeleter {
 };
 using Pattern = std::unique_ptr<cairo_pattern_t, PatternDeleter>;
 
+struct PathDeleter {
+    void operator()(cairo_path_t* path) const { cairo_path_destroy(path); }
+};
+
 void addStop(cairo_pattern_t* pattern, double offset, Rgb colour)
 {
     cairo_pattern_add_color_stop_rgba(pattern, offset, colour.r, colour.g, colour.b, colour.a);
@@ -135,6 +139,8 @@ void smoothClosedPath(cairo_t* cr, const std::vector<std::pair<double, double>>&
 
 void paintPath(cairo_t* cr, const Box& bounds, const Style& style)
 {
+    // The gloss clips to the shape and so consumes the path: keep a copy for the outline.
+    std::unique_ptr<cairo_path_t, PathDeleter> shape(cairo_copy_path(cr));
     Pattern gradient(cairo_pattern_create_linear(0, bounds.y, 0, bounds.bottom()));
     addStop(gradient.get(), 0, style.top);
     addStop(gradient.get(), 1, style.bottom);
@@ -142,22 +148,22 @@ void paintPath(cairo_t* cr, const Box& bounds, const Style& style)
     cairo_fill_preserve(cr);
     if (style.gloss) {
         cairo_save(cr);
-        cairo_clip_preserve(cr);
+        cairo_clip(cr);
         Pattern shine(cairo_pattern_create_linear(0, bounds.y, 0, bounds.y + bounds.h * 0.55));
         addStop(shine.get(), 0, palette::highlight);
         addStop(shine.get(), 1, palette::highlight.withAlpha(0));
         cairo_set_source(cr, shine.get());
-        cairo_new_path(cr);
         ellipsePath(cr, bounds.part(0.12, 0.04, 0.76, 0.45));
         cairo_fill(cr);
         cairo_restore(cr);
     }
+    cairo_new_path(cr);
     if (style.outline > 0) {
+        cairo_append_path(cr, shape.get());
         setColour(cr, style.outlineColour);
         cairo_set_line_width(cr, style.outline);
-        cairo_stroke_preserve(cr);
+        cairo_stroke(cr);
     }
-    cairo_new_path(cr);
 }
 
 void roundedRect(cairo_t* cr, const Box& box, double radius, const Style& style)
