@@ -1,6 +1,7 @@
 #include "tools/assetgen/art/PetArt.h"
 
 #include "tools/assetgen/art/Palette.h"
+#include "tools/assetgen/art/SeededRandom.h"
 #include "tools/assetgen/art/Shapes.h"
 
 #include <algorithm>
@@ -448,10 +449,14 @@ void drawGirlBody(cairo_t* cr, const Box& box)
     cairo_curve_to(cr, box.x, box.y + box.h * 0.8, box.x + box.w * 0.15, box.y + box.h * 0.4, box.x + box.w * 0.3, box.y);
     cairo_close_path(cr);
     paintPath(cr, box, {palette::nightdress.lighter(0.2), palette::nightdress.lighter(-0.1), line, palette::outline});
-    for (int i = 0; i < 7; ++i) {
-        const double x = box.x + box.w * (0.25 + 0.5 * ((i * 37) % 10) / 10.0);
-        const double y = box.y + box.h * (0.3 + 0.6 * ((i * 53) % 10) / 10.0);
-        star(cr, x, y, box.w * 0.04, {palette::white, palette::white, 0, palette::outline});
+    // Little stars on a loose grid, nudged so the pattern looks hand-placed.
+    SeededRandom random(7);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3 - (row == 0 ? 1 : 0); ++column) {
+            const double x = box.x + box.w * (0.3 + 0.2 * column + (row == 0 ? 0.1 : 0) + random.range(-0.04, 0.04));
+            const double y = box.y + box.h * (0.3 + 0.22 * row + random.range(-0.04, 0.04));
+            star(cr, x, y, box.w * 0.04, {palette::white, palette::white, 0, palette::outline});
+        }
     }
     ellipse(cr, box.part(0.3, -0.06, 0.4, 0.14), {palette::white, hex(0xF0E8FF), line * 0.7, palette::outline});
 }
