@@ -50,7 +50,7 @@ const std::map<std::string, Arguments>& effectRecipes()
         {"rattle toy.mp3", {"synth", "0.55", "whitenoise", "bandpass", "3200", "1500", "tremolo", "17", "100", "fade",
                             "0.01", "0.55", "0.15", "gain", "-2"}},
         {"tap on ball.mp3", {"synth", "0.3", "sine", "320-110", "fade", "0", "0.3", "0.25", "gain", "-2"}},
-        {"PILLO HIT.mp3", {"synth", "0.3", "brownnoise", "lowpass", "500", "fade", "0.005", "0.3", "0.25", "gain", "6"}},
+        {"PILLO HIT.mp3", {"synth", "0.3", "brownnoise", "lowpass", "500", "fade", "0.005", "0.3", "0.25", "norm", "-1"}},
         {"head shake.mp3", {"synth", "0.5", "pinknoise", "bandpass", "1400", "1000", "tremolo", "6", "80", "fade", "0.15",
                             "0.5", "0.3", "gain", "-2"}},
         {"thinking bubble.mp3", {"synth", "0.6", "sine", "500-950", "tremolo", "9", "85", "fade", "0.05", "0.6", "0.25",
@@ -59,7 +59,7 @@ const std::map<std::string, Arguments>& effectRecipes()
                         "-4"}},
         {"eating.mp3", {"synth", "0.3", "whitenoise", "lowpass", "2600", "tremolo", "28", "100", "fade", "0", "0.3", "0.12",
                         "repeat", "1", "gain", "-2"}},
-        {"clap.mp3", {"synth", "0.12", "whitenoise", "bandpass", "1600", "900", "fade", "0", "0.12", "0.1", "gain", "2"}},
+        {"clap.mp3", {"synth", "0.12", "whitenoise", "bandpass", "1600", "900", "fade", "0", "0.12", "0.1", "norm", "-1"}},
     };
     return kRecipes;
 }
@@ -86,7 +86,7 @@ bool speak(const std::string& words, const std::string& wav, const ScratchFolder
     const std::string raw = scratch.file("voice.wav");
     // A female voice, a little high and unhurried; then warmed (more body, softer top) and levelled.
     return runProgram({"espeak-ng", "-v", "en-us+f3", "-s", "135", "-p", "72", "-a", "160", "-g", "2", "-w", raw, words}) &&
-           runProgram({"sox", "-R", raw, wav, "bass", "4", "treble", "-3", "reverb", "12", "norm", "-1"});
+           runProgram({"sox", "-R", raw, wav, "gain", "-8", "bass", "4", "treble", "-3", "reverb", "12", "norm", "-1"});
 }
 
 } // namespace
@@ -129,7 +129,7 @@ bool generateSound(const AssetEntry& entry, const Context& context)
         music = true;
         const std::string dry = scratch.file("dry.wav");
         made = writeFileIfChanged(dry, waveFile(synthesiseLullaby(), kLullabySampleRate)) &&
-               runProgram({"sox", "-R", dry, wav, "reverb", "35", "norm", "-2"});
+               runProgram({"sox", "-R", dry, wav, "gain", "-6", "reverb", "35", "norm", "-2"});
     } else if (const auto effect = effectRecipes().find(entry.name); effect != effectRecipes().end()) {
         Arguments argv{"sox", "-R", "-n", "-r", "22050", "-c", "1", wav};
         argv.insert(argv.end(), effect->second.begin(), effect->second.end());
