@@ -111,18 +111,37 @@ void starrySky(cairo_t* cr, const Box& box, uint64_t seed)
             cairo_fill(cr);
         }
     }
-    // A crescent moon in the upper right: a disc with a sky-coloured bite.
+    // A crescent moon in the upper right.
     const double r = std::min(box.w, box.h) * 0.17;
     const double mx = box.x + box.w * 0.7;
     const double my = box.y + box.h * 0.3;
     glow(cr, mx, my, r * 2.4, palette::moonCream.withAlpha(0.35));
+    crescentMoon(cr, mx, my, r, palette::moonCream);
+}
+
+void crescentMoon(cairo_t* cr, double cx, double cy, double r, Rgb colour)
+{
+    const double line = std::max(2.0, r * 0.08);
+    const double biteX = cx + r * 0.55;
+    const double biteY = cy - r * 0.3;
+    const double biteR = r * 0.85;
+    // Drawn in a group so the bite can be cut out of the painted disc, outline and all.
+    cairo_push_group(cr);
+    ellipse(cr, Box::centred(cx, cy, 2 * r, 2 * r), {colour, palette::lampYellow, line});
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_arc(cr, biteX, biteY, biteR, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     cairo_save(cr);
-    cairo_arc(cr, mx, my, r, 0, 2 * kPi);
-    cairo_new_sub_path(cr);
-    cairo_arc_negative(cr, mx + r * 0.55, my - r * 0.3, r * 0.85, 0, -2 * kPi);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    paintPath(cr, Box::centred(mx, my, 2 * r, 2 * r), {palette::moonCream, palette::lampYellow, std::max(2.0, r * 0.08)});
+    cairo_arc(cr, cx, cy, r + line / 2, 0, 2 * kPi);
+    cairo_clip(cr);
+    cairo_arc(cr, biteX, biteY, biteR, 0, 2 * kPi);
+    setColour(cr, palette::outline);
+    cairo_set_line_width(cr, line);
+    cairo_stroke(cr);
     cairo_restore(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
 }
 
 void nightWindow(cairo_t* cr, const Box& box, uint64_t seed)

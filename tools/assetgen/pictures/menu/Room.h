@@ -20,6 +20,8 @@ void woodFloor(cairo_t* cr, double floorY);
 // An oval rug with a scalloped border.
 void rug(cairo_t* cr, const Box& box, Rgb colour);
 
+// A crescent moon: a disc of radius r at (cx, cy) with a bite taken out of its upper right.
+void crescentMoon(cairo_t* cr, double cx, double cy, double r, Rgb colour);
 // A night sky with a crescent moon and twinkling stars, filling `box` (no frame).
 void starrySky(cairo_t* cr, const Box& box, uint64_t seed);
 // A window: wooden frame, cross bars and sill around a starry sky.
