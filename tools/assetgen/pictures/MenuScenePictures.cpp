@@ -3,11 +3,11 @@
 
 namespace assetgen {
 
-PictureTable menuScenePictures()
-{
+PictureTable menuScenePictures() {
     PictureTable table;
-    for (const auto& group : {menu::buttonPictures(), menu::roomPictures(), menu::titlePictures(),
-                              menu::levelPictures(), menu::cardPictures(), menu::stickerPictures()}) {
+    for (const auto& group :
+         {menu::buttonPictures(), menu::roomPictures(), menu::dressingRoomPictures(), menu::titlePictures(),
+          menu::levelPictures(), menu::cardPictures(), menu::stickerPictures()}) {
         table.insert(table.end(), group.begin(), group.end());
     }
     return table;

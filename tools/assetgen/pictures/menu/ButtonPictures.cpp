@@ -6,6 +6,7 @@
 #include "tools/assetgen/pictures/menu/MenuCanvas.h"
 #include "tools/assetgen/pictures/menu/MenuPictureGroups.h"
 
+#include <array>
 #include <cmath>
 #include <iostream>
 
@@ -25,7 +26,7 @@ struct RoundButtonSpec {
 
 // Settings buttons are 100 across (the panel unfolds by their width); every button is at least
 // 90 design points across except the title screen's invisible hit area, which the scene scales up.
-constexpr RoundButtonSpec kRoundButtons[] = {
+constexpr std::array<RoundButtonSpec, 18> kRoundButtons = {{
     {"Setting_1_1.png", 100, palette::buttonFace, Icon::Gear, false},
     {"Setting_2_1.png", 100, palette::candyGreen, Icon::House, false},
     {"Setting_3_1.png", 100, palette::candyPink, Icon::Note, false},
@@ -44,19 +45,17 @@ constexpr RoundButtonSpec kRoundButtons[] = {
     {"card_Pre.png", 96, palette::candyOrange, Icon::ArrowLeft, false},
     {"card_next.png", 96, palette::candyOrange, Icon::ArrowRight, false},
     {"card_close.png", 90, palette::candyRed, Icon::Close, false},
-};
+}};
 
 // Halfway to a soft grey: "off" reads at a glance without changing the button's colour family.
-Rgb dimmed(Rgb colour)
-{
+Rgb dimmed(Rgb colour) {
     constexpr double kGrey = 0.62;
     constexpr double kAmount = 0.55;
     return {colour.r + (kGrey - colour.r) * kAmount, colour.g + (kGrey - colour.g) * kAmount,
             colour.b + (kGrey - colour.b) * kAmount, colour.a};
 }
 
-void slash(cairo_t* cr, const Box& disc)
-{
+void slash(cairo_t* cr, const Box& disc) {
     const double d = disc.w * 0.3;
     for (int pass = 0; pass < 2; ++pass) {
         cairo_move_to(cr, disc.cx() - d, disc.cy() - d);
@@ -67,8 +66,7 @@ void slash(cairo_t* cr, const Box& disc)
     }
 }
 
-bool drawRoundButton(const AssetEntry& entry, const std::string& pngPath)
-{
+bool drawRoundButton(const AssetEntry& entry, const std::string& pngPath) {
     for (const auto& spec : kRoundButtons) {
         if (entry.name != spec.name) {
             continue;
@@ -85,8 +83,7 @@ bool drawRoundButton(const AssetEntry& entry, const std::string& pngPath)
 }
 
 // The disc of the standard button without an icon, for the card scene's own symbols.
-Box emptyButton(cairo_t* cr, const Box& bounds, Rgb face)
-{
+Box emptyButton(cairo_t* cr, const Box& bounds, Rgb face) {
     const Box disc = bounds.inset(bounds.w * 0.05);
     dropShadow(cr, disc.offset(0, bounds.w * 0.04), 0.3);
     ellipse(cr, disc, {face.lighter(0.25), face.lighter(-0.15), bounds.w * 0.06, palette::outline, true});
@@ -94,8 +91,7 @@ Box emptyButton(cairo_t* cr, const Box& bounds, Rgb face)
 }
 
 // A folded card with a heart on its front.
-void cardSymbol(cairo_t* cr, const Box& box)
-{
+void cardSymbol(cairo_t* cr, const Box& box) {
     const Box back = box.part(0.1, 0.12, 0.8, 0.76);
     roundedRect(cr, back.offset(box.w * 0.06, -box.h * 0.04), 6, soft(palette::candyYellow, 4));
     roundedRect(cr, back, 6, soft(palette::white, 4));
@@ -103,10 +99,12 @@ void cardSymbol(cairo_t* cr, const Box& box)
 }
 
 // A fat pencil writing a wavy line.
-void pencilSymbol(cairo_t* cr, const Box& box)
-{
-    strokeCurve(cr, {{box.x, box.bottom() - 4}, {box.x + box.w * 0.2, box.bottom() - 14},
-                     {box.x + box.w * 0.35, box.bottom() - 2}, {box.x + box.w * 0.5, box.bottom() - 12}},
+void pencilSymbol(cairo_t* cr, const Box& box) {
+    strokeCurve(cr,
+                {{box.x, box.bottom() - 4},
+                 {box.x + box.w * 0.2, box.bottom() - 14},
+                 {box.x + box.w * 0.35, box.bottom() - 2},
+                 {box.x + box.w * 0.5, box.bottom() - 12}},
                 5, palette::white);
     cairo_save(cr);
     cairo_translate(cr, box.cx() + box.w * 0.08, box.cy() - box.h * 0.06);
@@ -127,8 +125,7 @@ void pencilSymbol(cairo_t* cr, const Box& box)
 }
 
 // A star sticker with its corner peeling up.
-void stickerSymbol(cairo_t* cr, const Box& box)
-{
+void stickerSymbol(cairo_t* cr, const Box& box) {
     roundedRect(cr, box.part(0.08, 0.08, 0.84, 0.84), 10, soft(palette::white, 4));
     star(cr, box.cx(), box.cy() + box.h * 0.02, box.w * 0.32, soft(palette::candyYellow, 4));
     cairo_move_to(cr, box.x + box.w * 0.92, box.y + box.h * 0.62);
@@ -138,8 +135,7 @@ void stickerSymbol(cairo_t* cr, const Box& box)
     paintPath(cr, box.part(0.62, 0.62, 0.3, 0.3), soft(palette::candySky.lighter(0.4), 4));
 }
 
-bool drawCardStepButton(const AssetEntry& entry, const std::string& pngPath)
-{
+bool drawCardStepButton(const AssetEntry& entry, const std::string& pngPath) {
     return paintPicture(130, 130, pngPath, [&](cairo_t* cr, const Box& bounds) {
         if (entry.name == "Card_card_button.png") {
             cardSymbol(cr, emptyButton(cr, bounds, palette::candyPink));
@@ -153,15 +149,15 @@ bool drawCardStepButton(const AssetEntry& entry, const std::string& pngPath)
 
 // The hint hand: a chubby hand pointing up and to the left, fingertip near the picture's top-left,
 // with two little "tap" lines by the fingertip.
-bool drawHintHand(const AssetEntry&, const std::string& pngPath)
-{
-    return paintPicture(240, 240, pngPath, [](cairo_t* cr, const Box&) {
+bool drawHintHand(const AssetEntry& /*entry*/, const std::string& pngPath) {
+    return paintPicture(240, 240, pngPath, [](cairo_t* cr, const Box& /*bounds*/) {
         cairo_scale(cr, 1.2, 1.2);
         constexpr double kTipX = 52;
         constexpr double kTipY = 38;
         for (double angle : {-2.3, -1.65, -2.95}) {
-            strokeCurve(cr, {{kTipX + std::cos(angle) * 22, kTipY + std::sin(angle) * 22},
-                             {kTipX + std::cos(angle) * 34, kTipY + std::sin(angle) * 34}},
+            strokeCurve(cr,
+                        {{kTipX + std::cos(angle) * 22, kTipY + std::sin(angle) * 22},
+                         {kTipX + std::cos(angle) * 34, kTipY + std::sin(angle) * 34}},
                         6, palette::lampYellow);
         }
         cairo_save(cr);
@@ -186,9 +182,8 @@ bool drawHintHand(const AssetEntry&, const std::string& pngPath)
 
 // The story's speech bubble: a round cloud of a bubble for the story text, with its tail at the
 // bottom left pointing down at the girl.
-bool drawStoryPopup(const AssetEntry&, const std::string& pngPath)
-{
-    return paintPicture(360, 340, pngPath, [](cairo_t* cr, const Box&) {
+bool drawStoryPopup(const AssetEntry& /*entry*/, const std::string& pngPath) {
+    return paintPicture(360, 340, pngPath, [](cairo_t* cr, const Box& /*bounds*/) {
         const Box body{10, 8, 340, 262};
         dropShadow(cr, body.offset(0, 12), 0.25);
         auto bubblePath = [&] {
@@ -216,8 +211,7 @@ bool drawStoryPopup(const AssetEntry&, const std::string& pngPath)
 
 } // namespace
 
-PictureTable buttonPictures()
-{
+PictureTable buttonPictures() {
     PictureTable table;
     for (const auto& spec : kRoundButtons) {
         table.emplace_back(spec.name, drawRoundButton);

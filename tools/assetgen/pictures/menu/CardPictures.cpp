@@ -13,20 +13,19 @@
 #include "tools/assetgen/pictures/menu/Room.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace assetgen::menu {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kCardWidth = 780;
 constexpr int kCardHeight = 540;
 
 // --- Backdrop: a wooden craft table under a strip of wall, crayons and paper scraps at its edges.
 
-void crayon(cairo_t* cr, double x, double y, double angle, Rgb colour)
-{
+void crayon(cairo_t* cr, double x, double y, double angle, Rgb colour) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, angle);
@@ -40,8 +39,7 @@ void crayon(cairo_t* cr, double x, double y, double angle, Rgb colour)
     cairo_restore(cr);
 }
 
-void craftBackdrop(cairo_t* cr)
-{
+void craftBackdrop(cairo_t* cr) {
     constexpr double kTableTop = 110;
     nightWall(cr, kTableTop, 3);
     bunting(cr, -110, 10, 1130, 10, 60, 30);
@@ -60,7 +58,8 @@ void craftBackdrop(cairo_t* cr)
     cairo_line_to(cr, table.right(), kTableTop);
     cairo_stroke(cr);
     // A soft mat under the card.
-    roundedRect(cr, Box::centred(510, 313, 840, 580), 40, {palette::candyLilac.lighter(0.55), palette::candyLilac.lighter(0.4), 5});
+    roundedRect(cr, Box::centred(510, 313, 840, 580), 40,
+                {palette::candyLilac.lighter(0.55), palette::candyLilac.lighter(0.4), 5});
     // Things on the table at the left and right edges, clear of the card and the buttons.
     crayon(cr, 50, 300, 1.3, palette::candyRed);
     crayon(cr, 40, 470, 1.7, palette::candyBlue);
@@ -72,8 +71,7 @@ void craftBackdrop(cairo_t* cr)
     heart(cr, {26, 570, 40, 36}, soft(palette::candyOrange, 4));
 }
 
-bool drawCraftBackdrop(const AssetEntry& entry, const std::string& pngPath)
-{
+bool drawCraftBackdrop(const AssetEntry& entry, const std::string& pngPath) {
     return paintBackdrop(pngPath, craftBackdrop, entry.name.find("iphone") != std::string::npos);
 }
 
@@ -86,8 +84,7 @@ struct CardDesign {
     void (*art)(cairo_t*, const Box&);
 };
 
-void balloonArt(cairo_t* cr, const Box& art)
-{
+void balloonArt(cairo_t* cr, const Box& art) {
     balloon(cr, art.part(0.05, 0.12, 0.42, 0.56), palette::candyRed);
     balloon(cr, art.part(0.5, 0.06, 0.42, 0.56), palette::candySky);
     balloon(cr, art.part(0.28, 0.3, 0.42, 0.56), palette::candyYellow);
@@ -96,8 +93,7 @@ void balloonArt(cairo_t* cr, const Box& art)
     }
 }
 
-void nightArt(cairo_t* cr, const Box& art)
-{
+void nightArt(cairo_t* cr, const Box& art) {
     const Box sky = art.part(0.04, 0.06, 0.92, 0.88);
     cairo_save(cr);
     roundedRectPath(cr, sky, 40);
@@ -112,8 +108,7 @@ void nightArt(cairo_t* cr, const Box& art)
     cairo_stroke(cr);
 }
 
-void treatsArt(cairo_t* cr, const Box& art)
-{
+void treatsArt(cairo_t* cr, const Box& art) {
     cupcake(cr, art.part(0.08, 0.16, 0.56, 0.6), palette::candyPink);
     milkGlass(cr, art.part(0.66, 0.36, 0.26, 0.42));
     cookie(cr, art.part(0.2, 0.74, 0.3, 0.2));
@@ -123,8 +118,7 @@ void treatsArt(cairo_t* cr, const Box& art)
     }
 }
 
-void petsArt(cairo_t* cr, const Box& art)
-{
+void petsArt(cairo_t* cr, const Box& art) {
     // Four friends peeking out in a zigzag, each in a little heart-pink halo.
     const double size = art.w * 0.56;
     const std::pair<double, double> centres[] = {{0.3, 0.14}, {0.7, 0.37}, {0.3, 0.62}, {0.7, 0.86}};
@@ -136,8 +130,7 @@ void petsArt(cairo_t* cr, const Box& art)
     }
 }
 
-void fortArt(cairo_t* cr, const Box& art)
-{
+void fortArt(cairo_t* cr, const Box& art) {
     // A blanket tent with a flag on top and a heart on the door.
     cairo_move_to(cr, art.cx(), art.y + art.h * 0.16);
     cairo_line_to(cr, art.right() - art.w * 0.02, art.bottom() - art.h * 0.08);
@@ -159,17 +152,16 @@ void fortArt(cairo_t* cr, const Box& art)
     bunting(cr, art.x, art.bottom() - 18, art.right(), art.bottom() - 18, 0, 22);
 }
 
-constexpr CardDesign kDesigns[] = {
+constexpr std::array<CardDesign, 5> kDesigns = {{
     {palette::moonCream.lighter(0.5), palette::candyPink, true, balloonArt},
     {palette::candySky.lighter(0.82), palette::candyBlue, false, nightArt},
     {palette::candyYellow.lighter(0.82), palette::candyOrange, true, treatsArt},
     {palette::candyMint.lighter(0.82), palette::candyGreen, false, petsArt},
     {palette::candyLilac.lighter(0.82), palette::candyLilac.lighter(-0.15), false, fortArt},
-};
+}};
 
-bool drawCard(const AssetEntry& entry, const std::string& pngPath)
-{
-    const CardDesign& design = kDesigns[std::clamp(pictureNumber(entry.name), 1, 5) - 1];
+bool drawCard(const AssetEntry& entry, const std::string& pngPath) {
+    const CardDesign& design = kDesigns[std::size_t(std::clamp(pictureNumber(entry.name), 1, 5) - 1)];
     return paintPicture(kCardWidth, kCardHeight, pngPath, [&](cairo_t* cr, const Box& bounds) {
         const Box card = bounds.inset(12);
         dropShadow(cr, card.offset(6, 12), 0.35);
@@ -196,8 +188,7 @@ bool drawCard(const AssetEntry& entry, const std::string& pngPath)
 
 // --- The sticker shelf.
 
-bool drawShelf(const AssetEntry&, const std::string& pngPath)
-{
+bool drawShelf(const AssetEntry& /*entry*/, const std::string& pngPath) {
     return paintPicture(940, 150, pngPath, [](cairo_t* cr, const Box& bounds) {
         const Box shelf = bounds.inset(8, 8);
         roundedRect(cr, shelf, 50, soft(palette::candyLilac, 7, true));
@@ -205,15 +196,15 @@ bool drawShelf(const AssetEntry&, const std::string& pngPath)
         // Cups under the five thumbnail slots (at x 175, 343, 520, 674, 826 of the scene).
         for (double x : {175.0, 343.0, 520.0, 674.0, 826.0}) {
             const double cx = x - (513 - 470);
-            ellipse(cr, Box::centred(cx, 80, 124, 100), {palette::candyLilac.lighter(0.55), palette::candyLilac.lighter(0.4), 3});
+            ellipse(cr, Box::centred(cx, 80, 124, 100),
+                    {palette::candyLilac.lighter(0.55), palette::candyLilac.lighter(0.4), 3});
         }
     });
 }
 
 } // namespace
 
-PictureTable cardPictures()
-{
+PictureTable cardPictures() {
     PictureTable table = {
         {"card_ipad-background.png", drawCraftBackdrop},
         {"card_iphone_background.png", drawCraftBackdrop},

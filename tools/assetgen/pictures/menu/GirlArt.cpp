@@ -13,18 +13,15 @@ constexpr double kHeadX = 140;
 constexpr double kHeadY = 112;
 constexpr double kHeadR = 76;
 
-Style skinStyle()
-{
+Style skinStyle() {
     return {palette::skin.lighter(0.1), palette::skin.lighter(-0.05), 6};
 }
 
-Style dressStyle()
-{
+Style dressStyle() {
     return {palette::nightdress.lighter(0.2), palette::nightdress.lighter(-0.1), 6};
 }
 
-void hairBack(cairo_t* cr)
-{
+void hairBack(cairo_t* cr) {
     const Style hair = soft(palette::hairBrown, 6);
     // Two bunches at the sides, tied with pink bows.
     for (double side : {-1.0, 1.0}) {
@@ -34,8 +31,7 @@ void hairBack(cairo_t* cr)
     ellipse(cr, Box::centred(kHeadX, kHeadY - 4, kHeadR * 2 + 24, kHeadR * 2 + 16), hair);
 }
 
-void face(cairo_t* cr)
-{
+void face(cairo_t* cr) {
     ellipse(cr, Box::centred(kHeadX, kHeadY + 8, kHeadR * 2 - 8, kHeadR * 2 - 14), skinStyle());
     // Fringe: a scalloped cap of hair over the forehead.
     cairo_move_to(cr, kHeadX - kHeadR + 2, kHeadY + 4);
@@ -60,8 +56,7 @@ void face(cairo_t* cr)
     ellipse(cr, Box::centred(kHeadX, kHeadY + 62, 16, 8), {palette::tongue, palette::tongue, 0});
 }
 
-void legs(cairo_t* cr)
-{
+void legs(cairo_t* cr) {
     for (double side : {-1.0, 1.0}) {
         const double x = kHeadX + side * 34;
         roundedRect(cr, Box::centred(x, 488, 28, 70), 12, skinStyle());
@@ -74,8 +69,7 @@ void legs(cairo_t* cr)
     }
 }
 
-void nightdress(cairo_t* cr)
-{
+void nightdress(cairo_t* cr) {
     cairo_move_to(cr, kHeadX - 44, 190);
     cairo_line_to(cr, kHeadX + 44, 190);
     cairo_curve_to(cr, kHeadX + 70, 260, kHeadX + 110, 380, kHeadX + 120, 454);
@@ -97,8 +91,7 @@ void nightdress(cairo_t* cr)
     heart(cr, Box::centred(kHeadX, 198, 40, 30), soft(palette::candyPink, 4));
 }
 
-void wavingArm(cairo_t* cr)
-{
+void wavingArm(cairo_t* cr) {
     // Sleeve from the shoulder, forearm up, open hand beside the head.
     strokeCurve(cr, {{kHeadX + 48, 214}, {kHeadX + 96, 188}, {kHeadX + 112, 130}}, 30, palette::outline);
     strokeCurve(cr, {{kHeadX + 48, 214}, {kHeadX + 96, 188}, {kHeadX + 112, 130}}, 18, palette::skin);
@@ -112,8 +105,7 @@ void wavingArm(cairo_t* cr)
     ellipse(cr, Box::centred(kHeadX + 114, 118, 34, 36), {palette::skin.lighter(0.1), palette::skin, 0});
 }
 
-void huggingArm(cairo_t* cr)
-{
+void huggingArm(cairo_t* cr) {
     // Upper arm down from the far shoulder, forearm across the body to where the hand lies.
     const std::vector<std::pair<double, double>> arm = {{kHeadX - 50, 214}, {kHeadX - 66, 248}, {kGirlHandX - 30, 262}};
     strokeCurve(cr, arm, 30, palette::outline);
@@ -123,8 +115,7 @@ void huggingArm(cairo_t* cr)
 
 } // namespace
 
-void drawGirl(cairo_t* cr)
-{
+void drawGirl(cairo_t* cr) {
     hairBack(cr);
     legs(cr);
     nightdress(cr);
@@ -135,19 +126,30 @@ void drawGirl(cairo_t* cr)
     face(cr);
 }
 
-void drawGirlHand(cairo_t* cr)
-{
-    // The cuff of the sleeve at the upper left, then the back of the hand with four curled fingers.
-    ellipse(cr, {4, 4, 44, 40}, dressStyle());
-    const Box palm{22, 18, 62, 54};
+void drawGirlHand(cairo_t* cr) {
+    // The end of the sleeve at the upper left, then the back of the hand with four curled
+    // fingers along its lower right, holding on to the pet.
+    cairo_save(cr);
+    cairo_translate(cr, 26, 24);
+    cairo_rotate(cr, 0.6);
+    roundedRect(cr, {-22, -14, 40, 28}, 12, dressStyle());
+    cairo_restore(cr);
+    const Box palm{30, 20, 52, 46};
     for (int i = 0; i < 4; ++i) {
-        ellipse(cr, Box::centred(palm.right() - 4, palm.y + 10 + i * 14, 26, 18), skinStyle());
+        const double angle = -0.5 + i * 0.42;
+        ellipse(cr, Box::centred(palm.cx() + std::cos(angle) * 30, palm.cy() + std::sin(angle) * 26, 22, 18),
+                skinStyle());
     }
     ellipse(cr, palm, skinStyle());
-    ellipse(cr, Box::centred(44, 68, 30, 20), skinStyle());
-    strokeCurve(cr, {{54, 30}, {64, 34}}, 3, palette::skinShade.lighter(-0.2));
-    cairo_arc(cr, 46, 40, 6, 0, 2 * kPi);
-    setColour(cr, palette::white.withAlpha(0.4));
+    // Knuckle dimples and a soft highlight.
+    for (int i = 0; i < 3; ++i) {
+        const double angle = -0.3 + i * 0.42;
+        cairo_arc(cr, palm.cx() + std::cos(angle) * 16, palm.cy() + std::sin(angle) * 14, 2.5, 0, 2 * kPi);
+        setColour(cr, palette::skinShade.lighter(-0.2));
+        cairo_fill(cr);
+    }
+    cairo_arc(cr, palm.x + 16, palm.y + 14, 7, 0, 2 * kPi);
+    setColour(cr, palette::white.withAlpha(0.45));
     cairo_fill(cr);
 }
 

@@ -9,17 +9,16 @@
 #include "tools/assetgen/pictures/menu/Room.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace assetgen::menu {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kHubFloorY = fromBottom(110);
 
-void hubBackdrop(cairo_t* cr)
-{
+void hubBackdrop(cairo_t* cr) {
     nightWall(cr, kHubFloorY, 23);
     woodFloor(cr, kHubFloorY);
     bunting(cr, -110, 20, 520, 30, 50, 36);
@@ -28,8 +27,8 @@ void hubBackdrop(cairo_t* cr)
     const struct {
         double x, y;
         Rgb colour;
-    } balloons[] = {{20, 330, palette::candyRed},   {70, 360, palette::candyYellow}, {40, 420, palette::candySky},
-                    {990, 300, palette::candyGreen}, {950, 340, palette::candyPink}, {1010, 400, palette::candyLilac},
+    } balloons[] = {{20, 330, palette::candyRed},     {70, 360, palette::candyYellow}, {40, 420, palette::candySky},
+                    {990, 300, palette::candyGreen},  {950, 340, palette::candyPink},  {1010, 400, palette::candyLilac},
                     {530, 300, palette::candyOrange}, {560, 340, palette::candyMint}};
     for (const auto& b : balloons) {
         balloon(cr, Box::centred(b.x, b.y, 80, 150), b.colour);
@@ -39,13 +38,11 @@ void hubBackdrop(cairo_t* cr)
     }
 }
 
-bool drawHubBackdrop(const AssetEntry& entry, const std::string& pngPath)
-{
+bool drawHubBackdrop(const AssetEntry& entry, const std::string& pngPath) {
     return paintBackdrop(pngPath, hubBackdrop, entry.name.find("I5") != std::string::npos);
 }
 
-void invitationScene(cairo_t* cr, const Box& art)
-{
+void invitationScene(cairo_t* cr, const Box& art) {
     envelope(cr, art.part(0.18, 0.22, 0.5, 0.5), palette::candyPink);
     cairo_save(cr);
     cairo_translate(cr, art.x + art.w * 0.72, art.y + art.h * 0.42);
@@ -58,8 +55,7 @@ void invitationScene(cairo_t* cr, const Box& art)
     cairo_restore(cr);
 }
 
-void pillowFightScene(cairo_t* cr, const Box& art)
-{
+void pillowFightScene(cairo_t* cr, const Box& art) {
     for (int side = -1; side <= 1; side += 2) {
         cairo_save(cr);
         cairo_translate(cr, art.cx() + side * art.w * 0.18, art.cy() + art.h * 0.06);
@@ -67,21 +63,20 @@ void pillowFightScene(cairo_t* cr, const Box& art)
         pillow(cr, Box::centred(0, 0, art.w * 0.42, art.h * 0.5), side < 0 ? palette::candySky : palette::candyPink);
         cairo_restore(cr);
     }
-    const double feathers[][3] = {{0.5, 0.16, 0.4}, {0.2, 0.2, -0.6}, {0.82, 0.22, 0.9}, {0.5, 0.86, 1.4}, {0.12, 0.8, 2.2}};
+    const double feathers[][3] = {
+        {0.5, 0.16, 0.4}, {0.2, 0.2, -0.6}, {0.82, 0.22, 0.9}, {0.5, 0.86, 1.4}, {0.12, 0.8, 2.2}};
     for (const auto& f : feathers) {
         feather(cr, art.x + art.w * f[0], art.y + art.h * f[1], art.h * 0.24, f[2]);
     }
 }
 
-void refreshmentScene(cairo_t* cr, const Box& art)
-{
+void refreshmentScene(cairo_t* cr, const Box& art) {
     milkGlass(cr, art.part(0.62, 0.3, 0.22, 0.56));
     cookie(cr, art.part(0.08, 0.56, 0.26, 0.3));
     cupcake(cr, art.part(0.26, 0.1, 0.4, 0.78), palette::candyPink);
 }
 
-void dressUpScene(cairo_t* cr, const Box& art)
-{
+void dressUpScene(cairo_t* cr, const Box& art) {
     dressOnHanger(cr, art.part(0.06, 0.06, 0.42, 0.88), palette::candyLilac);
     cap(cr, art.part(0.52, 0.06, 0.4, 0.44), palette::candyRed);
     goggles(cr, art.part(0.5, 0.6, 0.46, 0.28), palette::candyYellow);
@@ -93,17 +88,16 @@ struct PhaseTile {
     void (*scene)(cairo_t*, const Box&);
 };
 
-constexpr PhaseTile kTiles[] = {
+constexpr std::array<PhaseTile, 4> kTiles = {{
     {palette::candyPink, palette::candyPink.lighter(0.75), invitationScene},
     {palette::candySky, palette::candySky.lighter(0.7), pillowFightScene},
     {palette::candyOrange, palette::candyYellow.lighter(0.7), refreshmentScene},
     {palette::candyGreen, palette::candyMint.lighter(0.7), dressUpScene},
-};
+}};
 
-bool drawPhaseTile(const AssetEntry& entry, const std::string& pngPath)
-{
+bool drawPhaseTile(const AssetEntry& entry, const std::string& pngPath) {
     const int phase = std::clamp(pictureNumber(entry.name), 1, 4);
-    const PhaseTile& tile = kTiles[phase - 1];
+    const PhaseTile& tile = kTiles[std::size_t(phase - 1)];
     return paintPicture(360, 270, pngPath, [&](cairo_t* cr, const Box& bounds) {
         const Box frame = bounds.inset(10, 8).part(0, 0, 1, 0.94);
         dropShadow(cr, frame.offset(0, 12), 0.35);
@@ -128,8 +122,7 @@ bool drawPhaseTile(const AssetEntry& entry, const std::string& pngPath)
 
 } // namespace
 
-PictureTable levelPictures()
-{
+PictureTable levelPictures() {
     PictureTable table = {
         {"LvlScreen_Bgipad.png", drawHubBackdrop},
         {"LvlScreen_I5b.png", drawHubBackdrop},

@@ -15,8 +15,7 @@ constexpr double kPhoneMargin = 44;
 
 } // namespace
 
-bool paintPicture(int width, int height, const std::string& pngPath, const Painter& paint)
-{
+bool paintPicture(int width, int height, const std::string& pngPath, const Painter& paint) {
     Canvas canvas(width, height);
     cairo_t* cr = canvas.cr();
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -25,11 +24,10 @@ bool paintPicture(int width, int height, const std::string& pngPath, const Paint
     return canvas.savePng(pngPath);
 }
 
-bool paintBackdrop(const std::string& pngPath, BackdropPainter paint, bool phone)
-{
+bool paintBackdrop(const std::string& pngPath, BackdropPainter paint, bool phone) {
     const int width = phone ? kPhoneWidth : int(kDesignWidth);
     const int height = phone ? kPhoneHeight : int(kDesignHeight);
-    return paintPicture(width, height, pngPath, [&](cairo_t* cr, const Box&) {
+    return paintPicture(width, height, pngPath, [&](cairo_t* cr, const Box& /*bounds*/) {
         if (phone) {
             cairo_translate(cr, kPhoneMargin, 0);
             cairo_scale(cr, kPhoneDesignWidth / kDesignWidth, kPhoneHeight / kDesignHeight);
@@ -38,8 +36,7 @@ bool paintBackdrop(const std::string& pngPath, BackdropPainter paint, bool phone
     });
 }
 
-int pictureNumber(const std::string& name, int fallback)
-{
+int pictureNumber(const std::string& name, int fallback) {
     std::size_t end = name.size();
     while (end > 0 && std::isdigit(static_cast<unsigned char>(name[end - 1])) == 0) {
         --end;

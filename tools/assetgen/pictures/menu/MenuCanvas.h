@@ -36,8 +36,7 @@ using BackdropPainter = void (*)(cairo_t* cr);
 
 // Converts a y measured upward from the bottom of the design (the scenes' convention) to the
 // top-down y of a backdrop.
-[[nodiscard]] constexpr double fromBottom(double designY)
-{
+[[nodiscard]] constexpr double fromBottom(double designY) {
     return kDesignHeight - designY;
 }
 

@@ -6,11 +6,12 @@
 
 namespace assetgen::menu {
 
-PictureTable buttonPictures();  // settings panel, title-screen, story and card buttons, hint hand
-PictureTable roomPictures();    // the bedroom of the story and the pillow fight
-PictureTable titlePictures();   // splash and title screen
-PictureTable levelPictures();   // the hub
-PictureTable cardPictures();    // card backgrounds, card designs, sticker shelf
-PictureTable stickerPictures(); // stickers and their shelf thumbnails
+PictureTable buttonPictures();       // settings panel, title-screen, story and card buttons, hint hand
+PictureTable roomPictures();         // the bedroom of the story and the pillow fight
+PictureTable dressingRoomPictures(); // the room behind the pet choice and the dress-up
+PictureTable titlePictures();        // splash and title screen
+PictureTable levelPictures();        // the hub
+PictureTable cardPictures();         // card backgrounds, card designs, sticker shelf
+PictureTable stickerPictures();      // stickers and their shelf thumbnails
 
 } // namespace assetgen::menu

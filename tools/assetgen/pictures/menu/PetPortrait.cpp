@@ -13,15 +13,13 @@ constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
 
 // The ear's centre above (or, for hanging ears, below) its root, in rig units, y up; the
 // skeletons attach their ear pictures the same way.
-double earAlong(const PetRig& rig)
-{
+double earAlong(const PetRig& rig) {
     return rig.earsHang ? -rig.earHeight * 0.4 : rig.earHeight * 0.4;
 }
 
 } // namespace
 
-void drawPetPortrait(cairo_t* cr, int pet, const Box& box)
-{
+void drawPetPortrait(cairo_t* cr, int pet, const Box& box) {
     const PetRig& rig = petRig(pet);
     const double along = earAlong(rig);
     // Extents of head plus ears around the head centre (y up), ignoring the small ear tilt.

@@ -16,13 +16,12 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kLeft = -kBackdropBleed;
 constexpr double kWidth = kDesignWidth + 2 * kBackdropBleed;
 
-constexpr std::array<Rgb, 6> kFlagColours = {palette::candyPink, palette::candyYellow, palette::candySky,
-                                             palette::candyGreen, palette::candyLilac, palette::candyOrange};
+constexpr std::array<Rgb, 6> kFlagColours = {palette::candyPink,  palette::candyYellow, palette::candySky,
+                                             palette::candyGreen, palette::candyLilac,  palette::candyOrange};
 
 } // namespace
 
-void nightWall(cairo_t* cr, double floorY, uint64_t seed)
-{
+void nightWall(cairo_t* cr, double floorY, uint64_t seed) {
     const Box wall{kLeft, 0, kWidth, floorY};
     verticalGradient(cr, wall, palette::nightBlue, palette::nightPurple.lighter(0.08));
     // Faint stars and dots on the wallpaper, in a loose grid so they never clump.
@@ -46,8 +45,7 @@ void nightWall(cairo_t* cr, double floorY, uint64_t seed)
     roundedRect(cr, {kLeft - 10, floorY - 26, kWidth + 20, 30}, 6, soft(palette::moonCream.lighter(-0.08), 4));
 }
 
-void woodFloor(cairo_t* cr, double floorY)
-{
+void woodFloor(cairo_t* cr, double floorY) {
     const Box floor{kLeft, floorY, kWidth, kDesignHeight - floorY};
     verticalGradient(cr, floor, palette::woodLight.lighter(-0.05), palette::woodDark.lighter(0.05));
     setColour(cr, palette::woodDark.withAlpha(0.55));
@@ -72,8 +70,7 @@ void woodFloor(cairo_t* cr, double floorY)
     cairo_stroke(cr);
 }
 
-void rug(cairo_t* cr, const Box& box, Rgb colour)
-{
+void rug(cairo_t* cr, const Box& box, Rgb colour) {
     // Scallops: small circles around the rim, then the body over them.
     constexpr int kScallops = 28;
     for (int i = 0; i < kScallops; ++i) {
@@ -83,7 +80,8 @@ void rug(cairo_t* cr, const Box& box, Rgb colour)
         ellipse(cr, Box::centred(x, y, box.h * 0.16, box.h * 0.16), soft(colour.lighter(0.35), 4));
     }
     ellipse(cr, box, soft(colour, 5));
-    ellipse(cr, box.inset(box.w * 0.1, box.h * 0.14), {colour.lighter(0.2), colour.lighter(0.1), 0, palette::outline, false});
+    ellipse(cr, box.inset(box.w * 0.1, box.h * 0.14),
+            {colour.lighter(0.2), colour.lighter(0.1), 0, palette::outline, false});
     // A ring of hearts in the middle band.
     for (int i = 0; i < 8; ++i) {
         const double angle = 2 * kPi * i / 8;
@@ -93,11 +91,10 @@ void rug(cairo_t* cr, const Box& box, Rgb colour)
     }
 }
 
-void starrySky(cairo_t* cr, const Box& box, uint64_t seed)
-{
+void starrySky(cairo_t* cr, const Box& box, uint64_t seed, bool withMoon) {
     verticalGradient(cr, box, palette::nightDeep.lighter(-0.15), palette::nightBlue.lighter(0.1));
     SeededRandom random(seed);
-    const int stars = std::max(6, int(box.w * box.h / 2600));
+    const int stars = std::clamp(int(box.w * box.h / 2600), 6, 150);
     for (int i = 0; i < stars; ++i) {
         const double x = box.x + random.range(0.04, 0.96) * box.w;
         const double y = box.y + random.range(0.04, 0.96) * box.h;
@@ -111,6 +108,9 @@ void starrySky(cairo_t* cr, const Box& box, uint64_t seed)
             cairo_fill(cr);
         }
     }
+    if (!withMoon) {
+        return;
+    }
     // A crescent moon in the upper right.
     const double r = std::min(box.w, box.h) * 0.17;
     const double mx = box.x + box.w * 0.7;
@@ -119,8 +119,7 @@ void starrySky(cairo_t* cr, const Box& box, uint64_t seed)
     crescentMoon(cr, mx, my, r, palette::moonCream);
 }
 
-void crescentMoon(cairo_t* cr, double cx, double cy, double r, Rgb colour)
-{
+void crescentMoon(cairo_t* cr, double cx, double cy, double r, Rgb colour) {
     const double line = std::max(2.0, r * 0.08);
     const double biteX = cx + r * 0.55;
     const double biteY = cy - r * 0.3;
@@ -144,8 +143,7 @@ void crescentMoon(cairo_t* cr, double cx, double cy, double r, Rgb colour)
     cairo_paint(cr);
 }
 
-void nightWindow(cairo_t* cr, const Box& box, uint64_t seed)
-{
+void nightWindow(cairo_t* cr, const Box& box, uint64_t seed) {
     const double frame = std::max(8.0, box.w * 0.07);
     dropShadow(cr, box.offset(0, box.h * 0.04).inset(-box.w * 0.03), 0.3);
     roundedRect(cr, box, frame * 1.2, soft(palette::woodLight, 6));
@@ -168,8 +166,7 @@ void nightWindow(cairo_t* cr, const Box& box, uint64_t seed)
                 soft(palette::woodLight.lighter(0.1), 5));
 }
 
-void curtain(cairo_t* cr, const Box& box, bool left, Rgb colour)
-{
+void curtain(cairo_t* cr, const Box& box, bool left, Rgb colour) {
     // Outline of a tied-back curtain, described for the left one and mirrored for the right.
     const double w = box.w;
     const double h = box.h;
@@ -177,9 +174,9 @@ void curtain(cairo_t* cr, const Box& box, bool left, Rgb colour)
         const double x = left ? box.x + fx * w : box.right() - fx * w;
         return std::pair<double, double>{x, box.y + fy * h};
     };
-    const std::vector<std::pair<double, double>> shape = {
-        at(0.02, 0.02), at(0.5, 0.02), at(0.98, 0.03), at(0.8, 0.3), at(0.42, 0.56), at(0.5, 0.72),
-        at(0.72, 0.98), at(0.3, 0.99), at(0.04, 0.97), at(0.06, 0.6), at(0.04, 0.3)};
+    const std::vector<std::pair<double, double>> shape = {at(0.02, 0.02), at(0.5, 0.02), at(0.98, 0.03), at(0.8, 0.3),
+                                                          at(0.42, 0.56), at(0.5, 0.72), at(0.72, 0.98), at(0.3, 0.99),
+                                                          at(0.04, 0.97), at(0.06, 0.6), at(0.04, 0.3)};
     smoothClosedPath(cr, shape);
     paintPath(cr, box, {colour.lighter(0.15), colour.lighter(-0.15), 6});
     // Folds.
@@ -200,8 +197,7 @@ void curtain(cairo_t* cr, const Box& box, bool left, Rgb colour)
     }
 }
 
-void bunting(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, double flagSize)
-{
+void bunting(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, double flagSize) {
     auto curveAt = [&](double t) {
         const double x = x0 + (x1 - x0) * t;
         const double y = y0 + (y1 - y0) * t + sag * 4 * t * (1 - t);
@@ -231,21 +227,21 @@ void bunting(cairo_t* cr, double x0, double y0, double x1, double y1, double sag
     }
 }
 
-void pillow(cairo_t* cr, const Box& box, Rgb colour)
-{
+void pillow(cairo_t* cr, const Box& box, Rgb colour) {
     const double cx = box.cx();
     const double cy = box.cy();
     const double hw = box.w / 2;
     const double hh = box.h / 2;
     // Four puffed corners and slightly pinched sides.
     const std::vector<std::pair<double, double>> shape = {
-        {cx - hw, cy - hh},        {cx, cy - hh * 0.8}, {cx + hw, cy - hh},       {cx + hw * 0.88, cy},
-        {cx + hw, cy + hh},        {cx, cy + hh * 0.8}, {cx - hw, cy + hh},       {cx - hw * 0.88, cy}};
+        {cx - hw, cy - hh}, {cx, cy - hh * 0.8}, {cx + hw, cy - hh}, {cx + hw * 0.88, cy},
+        {cx + hw, cy + hh}, {cx, cy + hh * 0.8}, {cx - hw, cy + hh}, {cx - hw * 0.88, cy}};
     dropShadow(cr, Box::centred(cx, cy + hh * 0.9, box.w * 0.9, box.h * 0.3), 0.3);
     smoothClosedPath(cr, shape);
     paintPath(cr, box, soft(colour, 6, true));
     // Stitching just inside the border.
     std::vector<std::pair<double, double>> seam;
+    seam.reserve(shape.size());
     for (const auto& [x, y] : shape) {
         seam.emplace_back(cx + (x - cx) * 0.82, cy + (y - cy) * 0.78);
     }

@@ -22,8 +22,9 @@ void rug(cairo_t* cr, const Box& box, Rgb colour);
 
 // A crescent moon: a disc of radius r at (cx, cy) with a bite taken out of its upper right.
 void crescentMoon(cairo_t* cr, double cx, double cy, double r, Rgb colour);
-// A night sky with a crescent moon and twinkling stars, filling `box` (no frame).
-void starrySky(cairo_t* cr, const Box& box, uint64_t seed);
+// A night sky with twinkling stars and, unless `withMoon` is false, a crescent moon, filling
+// `box` (no frame).
+void starrySky(cairo_t* cr, const Box& box, uint64_t seed, bool withMoon = true);
 // A window: wooden frame, cross bars and sill around a starry sky.
 void nightWindow(cairo_t* cr, const Box& box, uint64_t seed);
 // A curtain hanging from the top of `box`, tied back toward its outer side (the left for the

@@ -18,8 +18,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kFloorY = fromBottom(290);
 
-void bedroomBackdrop(cairo_t* cr)
-{
+void bedroomBackdrop(cairo_t* cr) {
     nightWall(cr, kFloorY, 11);
     woodFloor(cr, kFloorY);
     rug(cr, Box::centred(540, 660, 620, 150), palette::carpetRose);
@@ -27,20 +26,16 @@ void bedroomBackdrop(cairo_t* cr)
     bunting(cr, 600, 110, 1130, 40, 70, 34);
 }
 
-bool drawBedroomBackdrop(const AssetEntry& entry, const std::string& pngPath)
-{
+bool drawBedroomBackdrop(const AssetEntry& entry, const std::string& pngPath) {
     return paintBackdrop(pngPath, bedroomBackdrop, entry.name.find("iphone") != std::string::npos);
 }
 
-bool drawWindow(const AssetEntry&, const std::string& pngPath)
-{
-    return paintPicture(300, 300, pngPath, [](cairo_t* cr, const Box& bounds) {
-        nightWindow(cr, bounds.inset(14, 10), 21);
-    });
+bool drawWindow(const AssetEntry& /*entry*/, const std::string& pngPath) {
+    return paintPicture(300, 300, pngPath,
+                        [](cairo_t* cr, const Box& bounds) { nightWindow(cr, bounds.inset(14, 10), 21); });
 }
 
-bool drawCurtain(const AssetEntry& entry, const std::string& pngPath)
-{
+bool drawCurtain(const AssetEntry& entry, const std::string& pngPath) {
     const bool left = entry.name.find("left") != std::string::npos;
     return paintPicture(150, 390, pngPath, [left](cairo_t* cr, const Box& bounds) {
         curtain(cr, bounds.inset(6), left, palette::candyPink.lighter(-0.05));
@@ -48,9 +43,8 @@ bool drawCurtain(const AssetEntry& entry, const std::string& pngPath)
 }
 
 // A framed picture of a rainbow over a hill, hung on a string from a nail at the top centre.
-bool drawPictureFrame(const AssetEntry&, const std::string& pngPath)
-{
-    return paintPicture(200, 250, pngPath, [](cairo_t* cr, const Box&) {
+bool drawPictureFrame(const AssetEntry& /*entry*/, const std::string& pngPath) {
+    return paintPicture(200, 250, pngPath, [](cairo_t* cr, const Box& /*bounds*/) {
         strokeCurve(cr, {{40, 70}, {100, 12}, {160, 70}}, 5, palette::outline);
         ellipse(cr, Box::centred(100, 10, 16, 16), soft(palette::lampYellow, 4));
         const Box frame{12, 60, 176, 180};
@@ -83,8 +77,7 @@ bool drawPictureFrame(const AssetEntry&, const std::string& pngPath)
 
 // The warm light of the lamp on the wall and floor: a round glow around the shade and a soft cone
 // down to the floor. Translucent; the lamp is drawn over it.
-bool drawLampGlow(const AssetEntry&, const std::string& pngPath)
-{
+bool drawLampGlow(const AssetEntry& /*entry*/, const std::string& pngPath) {
     return paintPicture(420, 560, pngPath, [](cairo_t* cr, const Box& bounds) {
         // The shade sits at (188, 127) in this picture when both are placed by the scene.
         cairo_move_to(cr, 150, 120);
@@ -99,9 +92,8 @@ bool drawLampGlow(const AssetEntry&, const std::string& pngPath)
 }
 
 // A floor lamp: a fluted shade, a slim pole and a round foot.
-bool drawLamp(const AssetEntry&, const std::string& pngPath)
-{
-    return paintPicture(170, 440, pngPath, [](cairo_t* cr, const Box&) {
+bool drawLamp(const AssetEntry& /*entry*/, const std::string& pngPath) {
+    return paintPicture(170, 440, pngPath, [](cairo_t* cr, const Box& /*bounds*/) {
         ellipse(cr, Box::centred(85, 422, 130, 30), soft(palette::woodDark, 5));
         roundedRect(cr, {77, 110, 16, 312}, 8, soft(palette::woodLight, 4));
         ellipse(cr, Box::centred(85, 300, 30, 18), soft(palette::lampYellow, 4));
@@ -113,16 +105,16 @@ bool drawLamp(const AssetEntry&, const std::string& pngPath)
         cairo_close_path(cr);
         paintPath(cr, {10, 18, 150, 106}, {palette::lampGlow, palette::lampYellow, 6, palette::outline, true});
         for (double x : {52.0, 85.0, 118.0}) {
-            strokeCurve(cr, {{x + (x - 85) * 0.2, 26}, {x + (x - 85) * 0.6, 118}}, 3, palette::candleOrange.withAlpha(0.6));
+            strokeCurve(cr, {{x + (x - 85) * 0.2, 26}, {x + (x - 85) * 0.6, 118}}, 3,
+                        palette::candleOrange.withAlpha(0.6));
         }
         roundedRect(cr, {4, 118, 162, 16}, 8, soft(palette::candyPink, 4));
     });
 }
 
 // A bedside table with a drawer, a little alarm clock and a stack of books.
-bool drawSideTable(const AssetEntry&, const std::string& pngPath)
-{
-    return paintPicture(230, 280, pngPath, [](cairo_t* cr, const Box&) {
+bool drawSideTable(const AssetEntry& /*entry*/, const std::string& pngPath) {
+    return paintPicture(230, 280, pngPath, [](cairo_t* cr, const Box& /*bounds*/) {
         for (double x : {30.0, 182.0}) {
             roundedRect(cr, {x, 200, 18, 74}, 8, soft(palette::woodDark, 5));
         }
@@ -144,12 +136,11 @@ bool drawSideTable(const AssetEntry&, const std::string& pngPath)
 }
 
 // A striped beach ball.
-bool drawBeachBall(const AssetEntry&, const std::string& pngPath)
-{
+bool drawBeachBall(const AssetEntry& /*entry*/, const std::string& pngPath) {
     return paintPicture(90, 90, pngPath, [](cairo_t* cr, const Box& bounds) {
         const Box ball = bounds.inset(5);
-        const Rgb stripes[] = {palette::candyRed, palette::white, palette::candyBlue, palette::white,
-                               palette::candyYellow, palette::white};
+        const Rgb stripes[] = {palette::candyRed, palette::white,       palette::candyBlue,
+                               palette::white,    palette::candyYellow, palette::white};
         cairo_save(cr);
         ellipsePath(cr, ball);
         cairo_clip(cr);
@@ -174,8 +165,7 @@ bool drawBeachBall(const AssetEntry&, const std::string& pngPath)
 
 } // namespace
 
-PictureTable roomPictures()
-{
+PictureTable roomPictures() {
     return {
         {"PillowBg_ipad_background.png", drawBedroomBackdrop},
         {"PillowBg_iphone_background.png", drawBedroomBackdrop},

@@ -21,8 +21,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kTitleFloorY = fromBottom(300);
 
 // A bed with a round headboard, a puffy blanket and a pillow.
-void bed(cairo_t* cr, const Box& box)
-{
+void bed(cairo_t* cr, const Box& box) {
     roundedRect(cr, box.part(0, 0, 1, 0.7), box.w * 0.2, soft(palette::woodLight, 6));
     roundedRect(cr, box.part(0.08, 0.1, 0.84, 0.5), box.w * 0.14, soft(palette::woodLight.lighter(0.18), 4));
     pillow(cr, box.part(0.12, 0.34, 0.5, 0.24), palette::white);
@@ -36,8 +35,7 @@ void bed(cairo_t* cr, const Box& box)
     }
 }
 
-void titleBackdrop(cairo_t* cr)
-{
+void titleBackdrop(cairo_t* cr) {
     nightWall(cr, kTitleFloorY, 5);
     woodFloor(cr, kTitleFloorY);
     nightWindow(cr, {262, 96, 230, 280}, 8);
@@ -45,16 +43,14 @@ void titleBackdrop(cairo_t* cr)
     rug(cr, Box::centred(560, 640, 640, 150), palette::candyLilac);
 }
 
-bool drawTitleBackdrop(const AssetEntry& entry, const std::string& pngPath)
-{
+bool drawTitleBackdrop(const AssetEntry& entry, const std::string& pngPath) {
     return paintBackdrop(pngPath, titleBackdrop, entry.name.find("Iphone") != std::string::npos);
 }
 
 // The splash: a starry night with a sleepy moon in a nightcap, soft clouds, a heap of pillows and
 // the four pets' paw prints in their colours.
-void splashBackdrop(cairo_t* cr)
-{
-    starrySky(cr, {-kBackdropBleed, 0, kDesignWidth + 2 * kBackdropBleed, kDesignHeight}, 31);
+void splashBackdrop(cairo_t* cr) {
+    starrySky(cr, {-kBackdropBleed, 0, kDesignWidth + 2 * kBackdropBleed, kDesignHeight}, 31, false);
     // Sleepy moon face on a big disc.
     const double mx = 512;
     const double my = 300;
@@ -76,7 +72,7 @@ void splashBackdrop(cairo_t* cr)
     ellipse(cr, Box::centred(mx + 255, my - 160, 64, 64), soft(palette::white, 7));
     // Clouds along the bottom.
     for (int i = 0; i < 7; ++i) {
-        blob(cr, Box::centred(-60 + i * 190, 700 + (i % 2) * 20, 300, 170), 0.1, uint64_t(40 + i),
+        blob(cr, Box::centred(-60 + i * 190, 700 + (i % 2) * 20, 300, 170), 0.1, uint64_t(40) + uint64_t(i),
              {palette::white, palette::candyLilac.lighter(0.6), 6});
     }
     // Paw prints in the four pets' colours.
@@ -92,14 +88,12 @@ void splashBackdrop(cairo_t* cr)
     }
 }
 
-bool drawSplash(const AssetEntry&, const std::string& pngPath)
-{
+bool drawSplash(const AssetEntry& /*entry*/, const std::string& pngPath) {
     return paintBackdrop(pngPath, splashBackdrop, false);
 }
 
-bool drawTitleLettering(const AssetEntry&, const std::string& pngPath)
-{
-    return paintPicture(540, 280, pngPath, [](cairo_t* cr, const Box&) {
+bool drawTitleLettering(const AssetEntry& /*entry*/, const std::string& pngPath) {
+    return paintPicture(540, 280, pngPath, [](cairo_t* cr, const Box& /*bounds*/) {
         // A soft cloud behind the name so it reads on any part of the wall.
         blob(cr, {10, 20, 520, 250}, 0.08, 17, {palette::white.withAlpha(0.85), palette::candyLilac.lighter(0.6), 7});
         drawTitle(cr, "Snuggle Paws", {40, 40, 460, 120}, palette::candyPink.lighter(0.3), palette::candyRed, 7);
@@ -113,9 +107,8 @@ bool drawTitleLettering(const AssetEntry&, const std::string& pngPath)
 
 // The flags and stars hanging from the top edge. The picture's centre is 24 points above the
 // screen, so its top half stays hidden: the string enters at the sides and sags into view.
-bool drawNightBelt(const AssetEntry&, const std::string& pngPath)
-{
-    return paintPicture(600, 220, pngPath, [](cairo_t* cr, const Box&) {
+bool drawNightBelt(const AssetEntry& /*entry*/, const std::string& pngPath) {
+    return paintPicture(600, 220, pngPath, [](cairo_t* cr, const Box& /*bounds*/) {
         bunting(cr, 10, 120, 590, 120, 40, 44);
         for (const auto& [x, drop] : {std::pair{90.0, 60.0}, std::pair{300.0, 74.0}, std::pair{510.0, 60.0}}) {
             strokeCurve(cr, {{x, 134}, {x, 134 + drop}}, 3, palette::moonCream);
@@ -124,9 +117,8 @@ bool drawNightBelt(const AssetEntry&, const std::string& pngPath)
     });
 }
 
-bool drawParty(const AssetEntry&, const std::string& pngPath)
-{
-    return paintPicture(360, 190, pngPath, [](cairo_t* cr, const Box&) {
+bool drawParty(const AssetEntry& /*entry*/, const std::string& pngPath) {
+    return paintPicture(360, 190, pngPath, [](cairo_t* cr, const Box& /*bounds*/) {
         cairo_translate(cr, 0, 20);
         // Legs, cloth with a scalloped hem, then the treats at both ends of the top (the pet sits
         // in the middle of the table).
@@ -135,7 +127,8 @@ bool drawParty(const AssetEntry&, const std::string& pngPath)
         }
         roundedRect(cr, {8, 30, 344, 96}, 24, soft(palette::white, 6));
         for (int i = 0; i < 9; ++i) {
-            ellipse(cr, Box::centred(28 + i * 38, 124, 40, 26), soft(i % 2 ? palette::candyPink : palette::candySky, 4));
+            ellipse(cr, Box::centred(28 + i * 38, 124, 40, 26),
+                    soft(i % 2 != 0 ? palette::candyPink : palette::candySky, 4));
         }
         ellipse(cr, {4, 14, 352, 40}, soft(palette::candyPink.lighter(0.4), 6));
         // Cake with a candle.
@@ -151,8 +144,7 @@ bool drawParty(const AssetEntry&, const std::string& pngPath)
     });
 }
 
-bool drawTitlePillow(const AssetEntry&, const std::string& pngPath)
-{
+bool drawTitlePillow(const AssetEntry& /*entry*/, const std::string& pngPath) {
     return paintPicture(240, 160, pngPath, [](cairo_t* cr, const Box& bounds) {
         pillow(cr, bounds.inset(16, 18), palette::candyMint);
         heart(cr, Box::centred(bounds.cx(), bounds.cy(), 50, 44), soft(palette::candyPink, 4));
@@ -160,8 +152,7 @@ bool drawTitlePillow(const AssetEntry&, const std::string& pngPath)
 }
 
 // A bouncy ball with stars.
-bool drawStarBall(const AssetEntry&, const std::string& pngPath)
-{
+bool drawStarBall(const AssetEntry& /*entry*/, const std::string& pngPath) {
     return paintPicture(100, 100, pngPath, [](cairo_t* cr, const Box& bounds) {
         const Box ball = bounds.inset(6);
         ellipse(cr, ball, soft(palette::candyOrange, 6, true));
@@ -173,9 +164,8 @@ bool drawStarBall(const AssetEntry&, const std::string& pngPath)
 }
 
 // Toothpaste and a toothbrush, ready for bedtime.
-bool drawToothpaste(const AssetEntry&, const std::string& pngPath)
-{
-    return paintPicture(150, 90, pngPath, [](cairo_t* cr, const Box&) {
+bool drawToothpaste(const AssetEntry& /*entry*/, const std::string& pngPath) {
+    return paintPicture(150, 90, pngPath, [](cairo_t* cr, const Box& /*bounds*/) {
         cairo_save(cr);
         cairo_translate(cr, 75, 36);
         cairo_rotate(cr, -0.25);
@@ -197,9 +187,8 @@ bool drawToothpaste(const AssetEntry&, const std::string& pngPath)
 }
 
 // A round baby rattle with a short handle; it spins about its centre when tapped.
-bool drawRattle(const AssetEntry&, const std::string& pngPath)
-{
-    return paintPicture(110, 110, pngPath, [](cairo_t* cr, const Box&) {
+bool drawRattle(const AssetEntry& /*entry*/, const std::string& pngPath) {
+    return paintPicture(110, 110, pngPath, [](cairo_t* cr, const Box& /*bounds*/) {
         roundedRect(cr, {47, 58, 16, 46}, 8, soft(palette::candyLilac, 5));
         ellipse(cr, Box::centred(55, 100, 30, 16), soft(palette::candyPink, 4));
         ellipse(cr, Box::centred(55, 44, 76, 76), soft(palette::candyYellow, 6, true));
@@ -212,33 +201,26 @@ bool drawRattle(const AssetEntry&, const std::string& pngPath)
     });
 }
 
-bool drawGirlPicture(const AssetEntry&, const std::string& pngPath)
-{
-    return paintPicture(int(kGirlWidth), int(kGirlHeight), pngPath, [](cairo_t* cr, const Box&) { drawGirl(cr); });
+bool drawGirlPicture(const AssetEntry& /*entry*/, const std::string& pngPath) {
+    return paintPicture(int(kGirlWidth), int(kGirlHeight), pngPath,
+                        [](cairo_t* cr, const Box& /*bounds*/) { drawGirl(cr); });
 }
 
-bool drawGirlHandPicture(const AssetEntry&, const std::string& pngPath)
-{
-    return paintPicture(int(kHandWidth), int(kHandHeight), pngPath, [](cairo_t* cr, const Box&) { drawGirlHand(cr); });
+bool drawGirlHandPicture(const AssetEntry& /*entry*/, const std::string& pngPath) {
+    return paintPicture(int(kHandWidth), int(kHandHeight), pngPath,
+                        [](cairo_t* cr, const Box& /*bounds*/) { drawGirlHand(cr); });
 }
 
 } // namespace
 
-PictureTable titlePictures()
-{
+PictureTable titlePictures() {
     return {
-        {"Default~ipad 2.png", drawSplash},
-        {"main_Ipadbg.png", drawTitleBackdrop},
-        {"main_Iphone5bg.png", drawTitleBackdrop},
-        {"English.png", drawTitleLettering},
-        {"main_Night_Belt.png", drawNightBelt},
-        {"main_Table.png", drawParty},
-        {"main_PIllow.png", drawTitlePillow},
-        {"main_Ball.png", drawStarBall},
-        {"main_Paste.png", drawToothpaste},
-        {"main_Toy1.png", drawRattle},
-        {"main_Girl.png", drawGirlPicture},
-        {"main_Hand.png", drawGirlHandPicture},
+        {"Default~ipad 2.png", drawSplash},        {"main_Ipadbg.png", drawTitleBackdrop},
+        {"main_Iphone5bg.png", drawTitleBackdrop}, {"English.png", drawTitleLettering},
+        {"main_Night_Belt.png", drawNightBelt},    {"main_Table.png", drawParty},
+        {"main_PIllow.png", drawTitlePillow},      {"main_Ball.png", drawStarBall},
+        {"main_Paste.png", drawToothpaste},        {"main_Toy1.png", drawRattle},
+        {"main_Girl.png", drawGirlPicture},        {"main_Hand.png", drawGirlHandPicture},
     };
 }
 
