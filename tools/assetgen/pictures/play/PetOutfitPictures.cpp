@@ -1,0 +1,10 @@
+#include "tools/assetgen/pictures/play/PlayPictureTables.h"
+
+namespace assetgen {
+
+PictureTable petOutfitPictures()
+{
+    return {};
+}
+
+} // namespace assetgen
