@@ -3,13 +3,16 @@
 //
 //   assetgen --manifest FILE --out DIR [--assets ART_DIR] [--only TEXT] [--jobs N]
 //            [--depfile FILE --depfile-target TARGET] [--sheet SHEET.png]
+//   assetgen --preview SKELETON_BASE --out PREVIEW.png
 //
 // --assets: a folder of real art whose files win over generated ones, name by name.
 // --only:   generate only the entries whose name contains TEXT (for working on a few pictures).
 // --sheet:  instead of generating, write a contact sheet of the pictures already in DIR.
+// --preview: draw a skeleton recipe ("Character_1") in every animation, for review.
 #include "tools/assetgen/driver/AssetJobs.h"
 #include "tools/assetgen/driver/ContactSheet.h"
 #include "tools/assetgen/driver/JobRunner.h"
+#include "tools/assetgen/skeletons/SkeletonGenerator.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -27,13 +30,15 @@ struct Options {
     std::string depfile;
     std::string depfileTarget;
     std::string sheet;
+    std::string preview;
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
 };
 
 void printUsage()
 {
     std::cerr << "usage: assetgen --manifest FILE --out DIR [--assets ART_DIR] [--only TEXT] [--jobs N]\n"
-                 "                [--depfile FILE --depfile-target TARGET] [--sheet SHEET.png]\n";
+                 "                [--depfile FILE --depfile-target TARGET] [--sheet SHEET.png]\n"
+                 "       assetgen --preview SKELETON_BASE --out PREVIEW.png\n";
 }
 
 bool parseOptions(int argc, char** argv, Options& options)
@@ -59,6 +64,8 @@ bool parseOptions(int argc, char** argv, Options& options)
             options.depfileTarget = value;
         } else if (flag == "--sheet") {
             options.sheet = value;
+        } else if (flag == "--preview") {
+            options.preview = value;
         } else if (flag == "--jobs") {
             options.jobs = static_cast<unsigned>(std::max(1L, std::strtol(value.c_str(), nullptr, 10)));
         } else {
@@ -66,7 +73,7 @@ bool parseOptions(int argc, char** argv, Options& options)
             return false;
         }
     }
-    return !options.manifest.empty() && !options.outDir.empty();
+    return !options.outDir.empty() && (!options.manifest.empty() || !options.preview.empty());
 }
 
 } // namespace
@@ -78,6 +85,9 @@ int main(int argc, char** argv)
     if (!parseOptions(argc, argv, options)) {
         printUsage();
         return 2;
+    }
+    if (!options.preview.empty()) {
+        return previewSkeleton(options.preview, options.outDir) ? 0 : 1;
     }
     Manifest manifest;
     if (!manifest.load(options.manifest)) {
@@ -97,7 +107,7 @@ int main(int argc, char** argv)
         failures.push_back("override art from " + options.artDir);
     }
     for (const auto& name : missingOutputs(manifest, context, options.filter)) {
-        std::cerr << "assetgen: nothing generated " << name << " yet\n";
+        failures.push_back(name + " (not written)");
     }
     for (const auto& name : failures) {
         std::cerr << "assetgen: FAILED " << name << "\n";
