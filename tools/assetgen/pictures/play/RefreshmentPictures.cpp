@@ -43,8 +43,22 @@ void drawPartyRoom(cairo_t* cr)
         ellipse(cr, window.inset(-14), soft(palette::woodLight, 6, true));
         ellipse(cr, window, {palette::nightDeep, palette::nightBlue, 6, palette::outline, false});
         if (x < 512) {
+            // A crescent: the moon with a bite cleared out of it.
+            cairo_push_group(cr);
             ellipse(cr, Box::centred(window.cx() + 18, window.cy() - 14, 64, 64), soft(palette::moonCream, 4, true));
-            ellipse(cr, Box::centred(window.cx() + 40, window.cy() - 26, 56, 56), soft(palette::nightDeep, 0));
+            cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+            ellipsePath(cr, Box::centred(window.cx() + 40, window.cy() - 26, 54, 54));
+            cairo_fill(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+            ellipsePath(cr, Box::centred(window.cx() + 18, window.cy() - 14, 64, 64));
+            cairo_clip(cr);
+            ellipsePath(cr, Box::centred(window.cx() + 40, window.cy() - 26, 54, 54));
+            setColour(cr, palette::outline);
+            cairo_set_line_width(cr, 4);
+            cairo_stroke(cr);
+            cairo_reset_clip(cr);
+            cairo_pop_group_to_source(cr);
+            cairo_paint(cr);
         }
         for (int i = 0; i < 4; ++i) {
             star(cr, window.x + window.w * (0.25 + 0.17 * i), window.y + window.h * (0.3 + 0.14 * ((i * 3) % 4)), 9,
