@@ -3,6 +3,7 @@
 #include "tests/engine/DirectorFixture.h"
 
 #include "engine/base/FileUtils.h"
+#include "engine/base/RefPtr.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -76,6 +77,7 @@ TEST_F(AnimateTest, RestoresTheOriginalFrameWhenStoppedIfAsked) {
     sprite->runAction(Animate::create(animation.get()));
     frames(7);
     EXPECT_FLOAT_EQ(shownX(), 1);
+    const engine::RefPtr<Sprite> keep(sprite); // the parent held the only reference
     sprite->removeFromParent(); // stops it early
     EXPECT_EQ(sprite->getTextureRect(), (Rect{0, 1, 4, 1}));
 }
