@@ -97,11 +97,12 @@ bool drawTitleLettering(const AssetEntry& /*entry*/, const std::string& pngPath)
         // A soft cloud behind the name so it reads on any part of the wall.
         blob(cr, {10, 20, 520, 250}, 0.08, 17, {palette::white.withAlpha(0.85), palette::candyLilac.lighter(0.6), 7});
         drawTitle(cr, "Snuggle Paws", {40, 40, 460, 120}, palette::candyPink.lighter(0.3), palette::candyRed, 7);
-        drawTitle(cr, "Gala", {150, 150, 240, 100}, palette::candyYellow.lighter(0.2), palette::candyOrange, 7);
-        star(cr, 76, 208, 26, soft(palette::candyYellow, 5));
-        star(cr, 470, 200, 22, soft(palette::candySky, 5));
-        heart(cr, {420, 224, 36, 32}, soft(palette::candyPink, 4));
-        heart(cr, {112, 232, 28, 24}, soft(palette::candyLilac, 4));
+        // "Gala" keeps to the right: the kitten on the party table stands in front of the lower left.
+        drawTitle(cr, "Gala", {214, 150, 240, 100}, palette::candyYellow.lighter(0.2), palette::candyOrange, 7);
+        star(cr, 140, 196, 26, soft(palette::candyYellow, 5));
+        star(cr, 488, 196, 22, soft(palette::candySky, 5));
+        heart(cr, {466, 226, 34, 30}, soft(palette::candyPink, 4));
+        heart(cr, {70, 160, 28, 24}, soft(palette::candyLilac, 4));
     });
 }
 
