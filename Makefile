@@ -16,7 +16,7 @@ play: build
 	./build/proj.linux/snuggle-paws-gala $(ARGS)
 
 test-main: build
-	cd build && ctest --output-on-failure -j $(JOBS)
+	cd build && ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 build-asan: deps
 	@$(CMAKE) -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSNUGGLE_SANITIZE=ON -DSNUGGLE_BENCH=OFF \
@@ -24,7 +24,7 @@ build-asan: deps
 	@$(CMAKE) --build build-asan -j $(JOBS)
 
 test-asan: build build-asan
-	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 build-fuzz: deps
 	@$(CMAKE) -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSNUGGLE_FUZZ=ON -DSNUGGLE_TESTS=OFF \

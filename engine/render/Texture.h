@@ -1,5 +1,7 @@
 // Texture: decoded RGBA pixels (straight alpha) plus the device texture the backend makes from them
 // on first use. Decoding goes through SDL_image; nothing here includes SDL for callers.
+// The device texture belongs to its renderer: when the renderer goes first (SDL frees its textures
+// with it), the texture only forgets its handle.
 #pragma once
 
 #include "engine/base/Ref.h"
@@ -32,24 +34,24 @@ public:
     [[nodiscard]] const uint8_t* getPixels() const;
 
     // Backend use: the device texture for this renderer, made on first call. Null when it cannot be made.
-    [[nodiscard]] SDL_Texture* deviceTexture(SDL_Renderer* renderer) const;
-    // Backend use: forget device textures (the renderer went away).
+    [[nodiscard]] SDL_Texture* deviceTexture(const std::shared_ptr<SDL_Renderer>& renderer) const;
+    // Backend use: destroys the device texture (the next use makes a new one).
     void dropDeviceTexture() const;
-
-    bool init(SDL_Surface* rgbaSurface, std::string path); // takes ownership
 
 private:
     Texture() = default;
     ~Texture() override;
     template <class T, class... A>
     friend T* createAutoreleased(A&&...);
+    bool init(SDL_Surface* rgbaSurface, std::string path); // takes ownership
 
-    struct SurfaceDeleter { void operator()(SDL_Surface* s) const; };
-    struct TextureDeleter { void operator()(SDL_Texture* t) const; };
+    struct SurfaceDeleter {
+        void operator()(SDL_Surface* s) const;
+    };
 
     std::unique_ptr<SDL_Surface, SurfaceDeleter> surface_;
-    mutable std::unique_ptr<SDL_Texture, TextureDeleter> device_;
-    mutable SDL_Renderer* deviceOwner_ = nullptr;
+    mutable SDL_Texture* device_ = nullptr;              // owned by deviceOwner_ while that lives
+    mutable std::weak_ptr<SDL_Renderer> deviceOwner_;
     int width_ = 0;
     int height_ = 0;
     std::string path_;

@@ -1,5 +1,6 @@
 #include "tools/assetgen/FileWriter.h"
 
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -30,12 +31,15 @@ bool writeFileIfChanged(const std::string& path, const void* data, std::size_t s
     if (!parent.empty()) {
         std::filesystem::create_directories(parent, error);
     }
-    const std::string temporary = path + ".part";
+    // A temporary name of its own per write, so two jobs writing one shared file never mix.
+    static std::atomic<unsigned> writes{0};
+    const std::string temporary = path + ".part" + std::to_string(writes++);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
         if (!out) {
             std::cerr << "assetgen: cannot write " << temporary << "\n";
+            std::filesystem::remove(temporary, error);
             return false;
         }
     }

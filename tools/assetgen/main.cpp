@@ -107,7 +107,7 @@ int main(int argc, char** argv)
         failures.push_back("override art from " + options.artDir);
     }
     for (const auto& name : missingOutputs(manifest, context, options.filter)) {
-        std::cerr << "assetgen: nothing generated " << name << " yet\n";
+        failures.push_back(name + " (not written)");
     }
     for (const auto& name : failures) {
         std::cerr << "assetgen: FAILED " << name << "\n";

@@ -1,0 +1,212 @@
+#include "engine/actions/ActionManager.h"
+
+#include "engine/actions/Action.h"
+#include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+// Removal during a step only marks entries; they are released in a sweep once no step or removal loop
+// is under way, so indices and references held by the loops stay valid.
+struct ActionManager::Impl {
+    struct Entry {
+        RefPtr<Action> action;
+        unsigned long addedInUpdate; // not stepped in the update during which it was added
+        bool removed = false;
+    };
+    struct Target {
+        Node* node; // not owning; retained only while its actions are stepped
+        bool paused;
+        std::vector<Entry> entries;
+    };
+
+    std::vector<std::unique_ptr<Target>> targets; // in order of first use
+    std::unordered_map<const Node*, Target*> byNode;
+    unsigned long updates = 0; // count of update() calls begun
+    int busy = 0;              // nesting depth of loops over the entries
+
+    Target* find(const Node* node) const {
+        const auto it = byNode.find(node);
+        return it == byNode.end() ? nullptr : it->second;
+    }
+
+    static bool hasLiveEntries(const Target& target) {
+        return std::any_of(target.entries.begin(), target.entries.end(), [](const Entry& e) { return !e.removed; });
+    }
+
+    // Marks the entry removed and stops its action; returns false when it already was.
+    static bool remove(Entry& entry) {
+        if (entry.removed) {
+            return false;
+        }
+        entry.removed = true;
+        RefPtr<Action> keep = entry.action; // stop() may drop the last other reference
+        keep->stop();
+        return true;
+    }
+
+    void sweep() {
+        if (busy > 0) {
+            return;
+        }
+        for (auto& target : targets) {
+            auto& entries = target->entries;
+            entries.erase(std::remove_if(entries.begin(), entries.end(), [](const Entry& e) { return e.removed; }),
+                          entries.end());
+            if (entries.empty()) {
+                byNode.erase(target->node);
+            }
+        }
+        targets.erase(std::remove_if(targets.begin(), targets.end(), [](const auto& t) { return t->entries.empty(); }),
+                      targets.end());
+    }
+
+    // Runs body with sweeping held off, then sweeps.
+    template <class Body>
+    void guarded(Body&& body) {
+        ++busy;
+        body();
+        --busy;
+        sweep();
+    }
+};
+
+ActionManager::ActionManager() : impl_(std::make_unique<Impl>()) {}
+
+// Actions still held are released without stop(): their nodes may already be gone at shutdown.
+ActionManager::~ActionManager() = default;
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+    if (!action || !target) {
+        log("ActionManager: cannot run %s", action ? "an action without a node" : "a null action");
+        return;
+    }
+    if (action->getTarget()) {
+        log("ActionManager: the action is already running; run a clone() to run it twice");
+        return;
+    }
+    Impl::Target* element = impl_->find(target);
+    if (!element) {
+        impl_->targets.push_back(std::make_unique<Impl::Target>(Impl::Target{target, paused, {}}));
+        element = impl_->targets.back().get();
+        impl_->byNode.emplace(target, element);
+    } else if (!Impl::hasLiveEntries(*element)) {
+        element->paused = paused; // what is left belongs to a node gone at this address, or to none
+    }
+    element->entries.push_back(Impl::Entry{action, impl_->updates});
+    action->startWithTarget(target);
+}
+
+void ActionManager::removeAction(Action* action) {
+    if (!action) {
+        return;
+    }
+    Impl::Target* element = impl_->find(action->getOriginalTarget());
+    if (!element) {
+        return;
+    }
+    impl_->guarded([&] {
+        for (auto& entry : element->entries) {
+            if (entry.action == action && Impl::remove(entry)) {
+                return;
+            }
+        }
+    });
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+    Impl::Target* element = impl_->find(target);
+    if (!element) {
+        return;
+    }
+    impl_->guarded([&] {
+        for (auto& entry : element->entries) {
+            if (!entry.removed && entry.action->getTag() == tag) {
+                Impl::remove(entry);
+                return;
+            }
+        }
+    });
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    Impl::Target* element = impl_->find(target);
+    if (!element) {
+        return;
+    }
+    impl_->guarded([&] {
+        // By index: a stop() may run new actions on this node, which are kept.
+        const std::size_t count = element->entries.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Impl::Entry& entry = element->entries[i];
+            if (!entry.removed) {
+                RefPtr<Action> keep = entry.action;
+                entry.removed = true;
+                keep->stop();
+            }
+        }
+    });
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+    if (const Impl::Target* element = impl_->find(target)) {
+        for (const auto& entry : element->entries) {
+            if (!entry.removed && entry.action->getTag() == tag) {
+                return entry.action.get();
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
+    const Impl::Target* element = impl_->find(target);
+    if (!element) {
+        return 0;
+    }
+    return static_cast<std::size_t>(std::count_if(element->entries.begin(), element->entries.end(),
+                                                  [](const Impl::Entry& e) { return !e.removed; }));
+}
+
+void ActionManager::pauseTarget(const Node* target) {
+    if (Impl::Target* element = impl_->find(target)) {
+        element->paused = true;
+    }
+}
+
+void ActionManager::resumeTarget(const Node* target) {
+    if (Impl::Target* element = impl_->find(target)) {
+        element->paused = false;
+    }
+}
+
+void ActionManager::update(float dt) {
+    const unsigned long thisUpdate = ++impl_->updates;
+    impl_->guarded([&] {
+        // By index throughout: steps may add targets and entries (vectors grow) and remove them (marks).
+        for (std::size_t i = 0; i < impl_->targets.size(); ++i) {
+            Impl::Target* element = impl_->targets[i].get();
+            if (element->paused || !Impl::hasLiveEntries(*element)) {
+                continue;
+            }
+            const RefPtr<Node> keepNode = element->node; // a step may remove the node from its parent
+            for (std::size_t j = 0; j < element->entries.size() && !element->paused; ++j) {
+                if (element->entries[j].removed || element->entries[j].addedInUpdate >= thisUpdate) {
+                    continue;
+                }
+                const RefPtr<Action> action = element->entries[j].action;
+                action->step(dt);
+                if (!element->entries[j].removed && action->isDone()) {
+                    Impl::remove(element->entries[j]);
+                }
+            }
+        }
+    });
+}
+
+} // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/actions/RepeatForever.h"
+
+#include "engine/base/Log.h"
+
+#include <cmath>
+
+namespace engine {
+
+RepeatForever* RepeatForever::create(ActionInterval* action) {
+    if (!action) {
+        log("RepeatForever: no action to repeat");
+        return nullptr;
+    }
+    auto* repeat = new RepeatForever(action);
+    repeat->autorelease();
+    return repeat;
+}
+
+RepeatForever* RepeatForever::clone() const { return create(inner_->clone()); }
+
+void RepeatForever::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    ++starts_;
+    innerRunning_ = true;
+    inner_->startWithTarget(target);
+}
+
+void RepeatForever::step(float dt) {
+    if (!innerRunning_) {
+        return;
+    }
+    const unsigned run = starts_;
+    inner_->step(dt);
+    if (!stillRunning(run) || !inner_->isDone()) {
+        return;
+    }
+    const double cycle = ActionInterval::usableDuration(inner_->getDuration());
+    double over = static_cast<double>(inner_->getElapsed()) - cycle;
+    innerRunning_ = false;
+    inner_->stop();
+    if (!stillRunning(run)) {
+        return;
+    }
+    innerRunning_ = true;
+    inner_->startWithTarget(target_);
+    if (!stillRunning(run) || cycle == 0) {
+        return; // an action of no duration runs again on the next step, not in a loop within this one
+    }
+    if (over > cycle) {
+        over = std::fmod(over, cycle);
+    }
+    inner_->step(static_cast<float>(over));
+}
+
+void RepeatForever::stop() {
+    if (innerRunning_) {
+        innerRunning_ = false;
+        inner_->stop();
+    }
+    Action::stop();
+}
+
+} // namespace engine

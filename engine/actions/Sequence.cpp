@@ -1,0 +1,119 @@
+#include "engine/actions/Sequence.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+// A child counts as passed this close to its end: float times and sums rarely meet exactly. The second
+// term covers the float resolution of t in long sequences.
+constexpr double kTimeTolerance = 1e-6;
+constexpr double kRelativeTolerance = 1e-7;
+
+float sumOfDurations(const std::vector<FiniteTimeAction*>& actions) {
+    double total = 0;
+    for (const FiniteTimeAction* action : actions) {
+        if (action) {
+            total += ActionInterval::usableDuration(action->getDuration());
+        }
+    }
+    return static_cast<float>(total);
+}
+} // namespace
+
+Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
+    return create(std::vector<FiniteTimeAction*>(actions));
+}
+
+Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
+    auto* sequence = new Sequence(actions);
+    sequence->autorelease();
+    return sequence;
+}
+
+Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions) : ActionInterval(sumOfDurations(actions)) {
+    for (FiniteTimeAction* action : actions) {
+        if (!action) {
+            log("Sequence: a null action was left out");
+            continue;
+        }
+        const double duration = usableDuration(action->getDuration());
+        children_.push_back(Child{action, total_, duration});
+        total_ += duration;
+    }
+}
+
+Sequence* Sequence::clone() const {
+    std::vector<FiniteTimeAction*> copies;
+    copies.reserve(children_.size());
+    for (const Child& child : children_) {
+        copies.push_back(child.action->clone());
+    }
+    return create(copies);
+}
+
+void Sequence::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    current_ = 0;
+    currentRunning_ = false;
+}
+
+// The first child whose end lies beyond `time`; the last child takes everything after. Children of no
+// duration at or before `time` count as passed.
+std::size_t Sequence::childAt(double time) const {
+    const double reached = time + kTimeTolerance + kRelativeTolerance * total_;
+    std::size_t index = 0;
+    while (index + 1 < children_.size() && children_[index].start + children_[index].duration <= reached) {
+        ++index;
+    }
+    return index;
+}
+
+void Sequence::update(float t) {
+    if (children_.empty() || !getTarget()) {
+        return;
+    }
+    const unsigned run = startCount();
+    const double time = t * total_;
+    const std::size_t reached = childAt(std::max(time, 0.0));
+    while (current_ < reached) {
+        FiniteTimeAction& passed = *children_[current_].action;
+        if (!currentRunning_) {
+            passed.startWithTarget(getTarget());
+            currentRunning_ = true;
+        }
+        passed.update(1);
+        if (!stillRunning(run)) {
+            return;
+        }
+        currentRunning_ = false;
+        passed.stop();
+        if (!stillRunning(run)) {
+            return;
+        }
+        ++current_;
+    }
+    const Child& child = children_[current_];
+    if (!currentRunning_) {
+        child.action->startWithTarget(getTarget());
+        currentRunning_ = true;
+        if (!stillRunning(run)) {
+            return;
+        }
+    } else if (child.duration == 0) {
+        return; // a last child of no duration had its one update
+    }
+    child.action->update(child.duration > 0 ? static_cast<float>((time - child.start) / child.duration) : 1.0f);
+}
+
+void Sequence::stop() {
+    if (currentRunning_) {
+        currentRunning_ = false;
+        children_[current_].action->stop();
+    }
+    ActionInterval::stop();
+}
+
+} // namespace engine

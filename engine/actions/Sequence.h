@@ -1,0 +1,44 @@
+// Sequence: runs actions one after the other; its duration is the sum of theirs. Each child starts
+// (capturing its start values) when the time reaches it and gets a final update(1) and stop() when the
+// time passes its end, even when one long step jumps over several children: they then run in order
+// within that step. So an instant child between two timed ones fires exactly once, in the step in
+// which the first ends, before the second's first update. The last child is stopped with the sequence.
+// A sequence only moves forward: an easing curve that swings back does not restart finished children.
+#pragma once
+
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/RefPtr.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace engine {
+
+class Sequence : public ActionInterval {
+public:
+    // Null entries are skipped with a log line; an empty sequence takes no time and does nothing.
+    static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
+    static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
+    [[nodiscard]] Sequence* clone() const override;
+
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+    void stop() override;
+
+private:
+    struct Child {
+        RefPtr<FiniteTimeAction> action;
+        double start;    // seconds into the sequence
+        double duration; // seconds
+    };
+
+    explicit Sequence(const std::vector<FiniteTimeAction*>& actions);
+    [[nodiscard]] std::size_t childAt(double time) const;
+
+    std::vector<Child> children_;
+    double total_ = 0;          // the exact sum of the children's durations
+    std::size_t current_ = 0;   // the children before it are finished and stopped
+    bool currentRunning_ = false;
+};
+
+} // namespace engine

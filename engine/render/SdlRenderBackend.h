@@ -1,0 +1,34 @@
+// SdlRenderBackend: rasterises draw lists with SDL_RenderGeometry, one call per batch, into an
+// SDL_Renderer shared with its owner (a window's, or a software renderer on a surface). Blend
+// functions map to the nearest standard SDL blend mode, since the software renderer has only those.
+#pragma once
+
+#include "engine/render/BlendFunc.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Vertex.h"
+
+#include <memory>
+#include <vector>
+
+struct SDL_Renderer;
+
+namespace engine {
+
+// The SDL_BlendMode value for a blend function.
+[[nodiscard]] int sdlBlendModeFor(BlendFunc blend);
+
+class SdlRenderBackend : public RenderBackend {
+public:
+    explicit SdlRenderBackend(std::shared_ptr<SDL_Renderer> renderer);
+
+    // Clears to black, draws, presents.
+    void render(const DrawList& list, const ViewMapping& mapping) override;
+    // Clears to black and draws without presenting (for reading pixels back).
+    void draw(const DrawList& list, const ViewMapping& mapping);
+
+private:
+    std::shared_ptr<SDL_Renderer> renderer_;
+    std::vector<Vertex> windowVertices_; // the list's vertices in window pixels
+};
+
+} // namespace engine

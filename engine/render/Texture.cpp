@@ -1,0 +1,112 @@
+#include "engine/render/Texture.h"
+
+#include "engine/base/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+namespace engine {
+
+namespace {
+// RGBA bytes in memory order, whatever the host's endianness.
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
+
+Texture* fromDecoded(SDL_Surface* decoded, const std::string& name) {
+    if (decoded == nullptr) {
+        log("Texture: cannot decode '%s': %s", name.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, kPixelFormat, 0);
+    SDL_FreeSurface(decoded);
+    if (rgba == nullptr) {
+        log("Texture: cannot convert '%s': %s", name.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    return createAutoreleased<Texture>(rgba, name);
+}
+} // namespace
+
+void Texture::SurfaceDeleter::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+
+Texture* Texture::createFromFile(const std::string& fullPath) {
+    if (fullPath.empty()) {
+        log("Texture: no file given");
+        return nullptr;
+    }
+    return fromDecoded(IMG_Load(fullPath.c_str()), fullPath);
+}
+
+Texture* Texture::createFromEncoded(const void* data, std::size_t size, const std::string& nameForLog) {
+    if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) {
+        log("Texture: no image data for '%s'", nameForLog.c_str());
+        return nullptr;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
+    return fromDecoded(stream ? IMG_Load_RW(stream, 1) : nullptr, nameForLog);
+}
+
+Texture* Texture::createFromPixels(int width, int height, const uint8_t* rgba) {
+    if (width <= 0 || height <= 0 || rgba == nullptr) {
+        log("Texture: no pixels (%d x %d)", width, height);
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kPixelFormat);
+    if (surface == nullptr) {
+        log("Texture: cannot allocate %d x %d: %s", width, height, SDL_GetError());
+        return nullptr;
+    }
+    const auto rowBytes = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(static_cast<uint8_t*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch,
+                    rgba + y * rowBytes, rowBytes);
+    }
+    return createAutoreleased<Texture>(surface, std::string("<pixels>"));
+}
+
+bool Texture::init(SDL_Surface* rgbaSurface, std::string path) {
+    surface_.reset(rgbaSurface);
+    if (!surface_ || surface_->format->format != kPixelFormat || surface_->pitch != surface_->w * 4) {
+        log("Texture: unusable surface for '%s'", path.c_str());
+        return false;
+    }
+    width_ = surface_->w;
+    height_ = surface_->h;
+    path_ = std::move(path);
+    return true;
+}
+
+Texture::~Texture() { dropDeviceTexture(); }
+
+const uint8_t* Texture::getPixels() const { return static_cast<const uint8_t*>(surface_->pixels); }
+
+SDL_Texture* Texture::deviceTexture(const std::shared_ptr<SDL_Renderer>& renderer) const {
+    if (!renderer) {
+        return nullptr;
+    }
+    if (device_ != nullptr && deviceOwner_.lock() == renderer) {
+        return device_;
+    }
+    dropDeviceTexture();
+    device_ = SDL_CreateTextureFromSurface(renderer.get(), surface_.get());
+    if (device_ == nullptr) {
+        log("Texture: no device texture for '%s': %s", path_.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    // Sprites are scaled freely: filter rather than show blocky pixels.
+    SDL_SetTextureScaleMode(device_, SDL_ScaleModeLinear);
+    deviceOwner_ = renderer;
+    return device_;
+}
+
+void Texture::dropDeviceTexture() const {
+    // A renderer that is gone has freed its textures already.
+    if (device_ != nullptr && deviceOwner_.lock()) {
+        SDL_DestroyTexture(device_);
+    }
+    device_ = nullptr;
+    deviceOwner_.reset();
+}
+
+} // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/base/FileUtils.h"
+
+namespace engine {
+
+TextureCache& TextureCache::getInstance() {
+    static TextureCache cache;
+    return cache;
+}
+
+Texture* TextureCache::addImage(const std::string& name) {
+    if (Texture* cached = getTextureForKey(name)) {
+        return cached;
+    }
+    // FileUtils logs a missing name, the loader an undecodable file: one line either way.
+    const std::string fullPath = FileUtils::getInstance().fullPathForFilename(name);
+    if (fullPath.empty()) {
+        return nullptr;
+    }
+    Texture* texture = Texture::createFromFile(fullPath);
+    if (texture != nullptr) {
+        textures_[name] = texture;
+    }
+    return texture;
+}
+
+Texture* TextureCache::getTextureForKey(const std::string& name) const {
+    auto it = textures_.find(name);
+    return it == textures_.end() ? nullptr : it->second.get();
+}
+
+void TextureCache::removeTextureForKey(const std::string& name) { textures_.erase(name); }
+
+void TextureCache::removeAllTextures() { textures_.clear(); }
+
+} // namespace engine

@@ -1,0 +1,14 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/scene/Director.h"
+
+namespace engine {
+
+Scene* Scene::create() { return createAutoreleased<Scene>(); }
+
+bool Scene::init() {
+    setContentSize(Director::getInstance().getWinSize());
+    return true;
+}
+
+} // namespace engine

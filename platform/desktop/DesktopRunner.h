@@ -1,0 +1,39 @@
+// DesktopRunner: the game in a resizable SDL window with a real clock (vsync, else capped at 60 Hz).
+// The mouse is one touch, Esc and Backspace are the back key, F11 toggles fullscreen, losing focus
+// pauses and regaining it resumes. Without a display it prints one line saying so.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class Application;
+}
+
+namespace platform {
+
+struct DesktopOptions {
+    int width = 1024;
+    int height = 768;
+    std::string title = "Snuggle Paws Gala";
+    bool fullscreen = false;
+};
+
+class DesktopRunner {
+public:
+    explicit DesktopRunner(DesktopOptions options = {});
+    ~DesktopRunner();
+    DesktopRunner(const DesktopRunner&) = delete;
+    DesktopRunner& operator=(const DesktopRunner&) = delete;
+
+    // Opens the window, launches the application and runs until the window closes.
+    // Returns the process exit code: 0, or 2 when there is no display or the launch failed.
+    int run(engine::Application& app);
+
+private:
+    struct Window;
+    DesktopOptions options_;
+    std::unique_ptr<Window> window_;
+};
+
+} // namespace platform

@@ -1,0 +1,65 @@
+// HeadlessRunner: the game without a window, for tests, benchmarks and screenshots. A fixed clock of
+// 1/60 s a frame, scripted input in view coordinates (window pixels, origin top-left), the host's
+// pause/resume, and SDL's software renderer on an off-screen surface that draws only when a frame is
+// captured. One runner at a time: it sets the director's view and frame size.
+#pragma once
+
+#include "engine/base/Size.h"
+#include "engine/input/TouchDispatcher.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Application;
+}
+
+namespace platform {
+
+class HeadlessRunner {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60;
+
+    // The surface (and the director's frame size) in pixels.
+    explicit HeadlessRunner(int width = 1024, int height = 768);
+    ~HeadlessRunner();
+    HeadlessRunner(const HeadlessRunner&) = delete;
+    HeadlessRunner& operator=(const HeadlessRunner&) = delete;
+
+    // Runs the application's launch; false when it fails.
+    bool launch(engine::Application& app);
+
+    void stepFrame();
+    // Whole frames until at least `seconds` have passed (a tiny tolerance absorbs rounding).
+    void advance(double seconds);
+    [[nodiscard]] double getTime() const { return time_; }
+
+    void touchBegan(int id, engine::Vec2 viewPoint);
+    void touchMoved(int id, engine::Vec2 viewPoint);
+    void touchEnded(int id, engine::Vec2 viewPoint);
+    void touchCancelled(int id, engine::Vec2 viewPoint);
+    void touches(engine::TouchPhase phase, const std::vector<engine::TouchPoint>& points);
+    void backKey();
+
+    // The host hides and shows the game: the application's background/foreground hooks (or the
+    // director's pause/resume when no application exists). Touches still down are cancelled.
+    void pause();
+    void resume();
+
+    void setSurfaceSize(int width, int height);
+    [[nodiscard]] engine::Size getSurfaceSize() const;
+
+    // The current scene rendered at the surface size: RGBA, top row first.
+    [[nodiscard]] std::vector<uint8_t> captureFrame();
+    // False (logged) when the file cannot be written.
+    [[nodiscard]] bool saveFrame(const std::string& pngPath);
+
+private:
+    struct Surface;
+    std::unique_ptr<Surface> surface_;
+    double time_ = 0;
+};
+
+} // namespace platform

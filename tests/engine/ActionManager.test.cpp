@@ -1,0 +1,123 @@
+#include "ActionTestSupport.h"
+
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Log.h"
+
+namespace engine::testing {
+namespace {
+
+class ActionManagerTest : public ActionTest {
+protected:
+    ActionManagerTest() {
+        setLogSink([this](const std::string& line) { logLines.push_back(line); });
+    }
+    ~ActionManagerTest() override { setLogSink({}); }
+
+    std::vector<std::string> logLines;
+};
+
+TEST_F(ActionManagerTest, StepsTheActionsOfANodeInTheOrderTheyWereAdded) {
+    for (const char* name : {"a", "b", "c"}) {
+        run(Sequence::create({DelayTime::create(0.1f), note(name, journal)}));
+    }
+    step(0.1f);
+    EXPECT_EQ(journal, (Journal{"a", "b", "c"}));
+}
+
+TEST_F(ActionManagerTest, AnActionAddedDuringAStepStartsAtOnceAndStepsFromTheNextUpdate) {
+    run(CallFunc::create([this] { run(Probe::create("late", 1, journal)); }));
+    step(0.5f);
+    EXPECT_EQ(journal, (Journal{"late start"}));
+    auto* late = static_cast<Probe*>(manager().getActionByTag(Action::kInvalidTag, node()));
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->lastT, -1) << "not stepped in the update that added it";
+    step(0.5f);
+    EXPECT_FLOAT_EQ(late->lastT, 0.5f);
+}
+
+TEST_F(ActionManagerTest, StopsEachActionExactlyOnceHoweverItEnds) {
+    run(Probe::create("finishing", 0.1f, journal));
+    Probe* tagged = run(Probe::create("tagged", 1, journal));
+    tagged->setTag(7);
+    Probe* removed = run(Probe::create("removed", 1, journal));
+    run(Probe::create("all", 1, journal));
+    step(0.2f);
+    manager().removeActionByTag(7, node());
+    manager().removeAction(removed);
+    manager().removeAction(removed);
+    manager().removeAllActionsFromTarget(node());
+    manager().removeAllActionsFromTarget(node());
+    step(0.2f);
+    for (const char* name : {"finishing", "tagged", "removed", "all"}) {
+        EXPECT_EQ(countOf(journal, std::string(name) + " stop"), 1) << name;
+    }
+    EXPECT_EQ(manager().getNumberOfRunningActionsInTarget(node()), 0u);
+}
+
+TEST_F(ActionManagerTest, AStepMayRemoveActionsThatHaveNotBeenSteppedYet) {
+    Probe* victim = nullptr;
+    run(CallFunc::create([&] { manager().removeAction(victim); }));
+    victim = run(Probe::create("victim", 1, journal));
+    step(0.5f);
+    EXPECT_EQ(journal, (Journal{"victim start", "victim stop"}));
+    EXPECT_EQ(victim->lastT, -1) << "removed before its turn: not stepped";
+}
+
+TEST_F(ActionManagerTest, APausedNodeStandsStillUntilResumed) {
+    node()->setPosition(0, 0);
+    run(MoveBy::create(1, {100, 0}));
+    manager().pauseTarget(node());
+    step(0.5f);
+    EXPECT_EQ(node()->getPositionX(), 0);
+    manager().resumeTarget(node());
+    step(0.25f);
+    EXPECT_FLOAT_EQ(node()->getPositionX(), 25);
+
+    RefPtr<Node> asleep = Node::create();
+    manager().addAction(MoveBy::create(1, {100, 0}), asleep.get(), true);
+    step(1);
+    EXPECT_EQ(asleep->getPositionX(), 0);
+}
+
+TEST_F(ActionManagerTest, FinishedActionsAreReleased) {
+    AutoreleasePool::instance().drain();
+    const std::size_t before = Ref::liveObjectCount();
+    run(Sequence::create({MoveBy::create(0.1f, {1, 0}), note("x", journal)}));
+    AutoreleasePool::instance().drain();
+    EXPECT_GT(Ref::liveObjectCount(), before);
+    step(0.2f);
+    EXPECT_EQ(Ref::liveObjectCount(), before);
+}
+
+TEST_F(ActionManagerTest, RefusesNullsAndAnActionThatIsAlreadyRunning) {
+    auto* move = MoveBy::create(1, {100, 0});
+    node()->setPosition(0, 0);
+    run(move);
+    run(move);
+    manager().addAction(nullptr, node(), false);
+    manager().addAction(MoveBy::create(1, {1, 0}), nullptr, false);
+    EXPECT_EQ(manager().getNumberOfRunningActionsInTarget(node()), 1u);
+    EXPECT_EQ(logLines.size(), 3u);
+    step(0.5f);
+    EXPECT_FLOAT_EQ(node()->getPositionX(), 50);
+    step(0.5f);
+    run(move); // finished: it may run again
+    step(0.5f);
+    EXPECT_FLOAT_EQ(node()->getPositionX(), 150);
+}
+
+TEST_F(ActionManagerTest, ANodeDeletedByAStepOfAnotherNodeIsSkipped) {
+    Node* doomed = Node::create();
+    doomed->retain();
+    AutoreleasePool::instance().drain();
+    run(CallFunc::create([&] { doomed->release(); })); // its destructor removes its actions
+    manager().addAction(Probe::create("doomed", 1, journal), doomed, false);
+    step(0.5f);
+    step(0.5f);
+    EXPECT_EQ(journal, (Journal{"doomed start", "doomed stop"}));
+}
+
+} // namespace
+} // namespace engine::testing
