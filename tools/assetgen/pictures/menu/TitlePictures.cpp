@@ -134,7 +134,12 @@ bool drawParty(const AssetEntry& /*entry*/, const std::string& pngPath) {
         ellipse(cr, {4, 14, 352, 40}, soft(palette::candyPink.lighter(0.4), 6));
         // Cake with a candle.
         roundedRect(cr, {58, -14, 8, 18}, 3, soft(palette::candySky, 3));
-        glow(cr, 62, -16, 12, palette::candleOrange.withAlpha(0.9));
+        glow(cr, 62, -18, 14, palette::lampGlow.withAlpha(0.9));
+        cairo_move_to(cr, 62, -30);
+        cairo_curve_to(cr, 70, -20, 68, -12, 62, -12);
+        cairo_curve_to(cr, 56, -12, 54, -20, 62, -30);
+        cairo_close_path(cr);
+        paintPath(cr, {54, -30, 16, 18}, soft(palette::candleOrange, 2));
         roundedRect(cr, {26, 4, 70, 30}, 10, soft(palette::candyPink, 4));
         roundedRect(cr, {22, -2, 78, 16}, 8, soft(palette::white, 4));
         // Cups of milk.
