@@ -31,14 +31,6 @@ constexpr int kEnglish = 13;
 // Each checker returns "" when the entry is fine, else what is wrong with it.
 using Checker = std::function<std::string(const ManifestEntry&)>;
 
-std::string readText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::string checkPicture(const std::string& name)
 {
     engine::Texture* texture = engine::TextureCache::getInstance().addImage(name);
