@@ -111,7 +111,8 @@ public:
                 return boolean(node);
             }
             break;
-        default: break;
+        default:
+            break;
         }
         fault(node, std::string("unknown element <") + name + ">");
         return std::nullopt;
@@ -134,8 +135,7 @@ private:
     }
 
     // Element children only; stray text between them is a fault.
-    template <class Visit>
-    bool forEachElement(const pugi::xml_node& node, Visit visit) {
+    template <class Visit> bool forEachElement(const pugi::xml_node& node, Visit visit) {
         for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
             const pugi::xml_node_type type = child.type();
             if (type == pugi::node_element) {

@@ -114,8 +114,7 @@ TEST(PlistReader, StructuralFaultsFailWithAPosition) {
         {"empty plist", plist(""), "no value"},
         {"binary", std::string("bplist00\x01\x02", 10), "binary plist"},
         {"json", "  {\"maxParticles\": 3}", "JSON"},
-        {"too deep", plist(nestedArrays(70)),
-         "nesting deeper"},
+        {"too deep", plist(nestedArrays(70)), "nesting deeper"},
     };
     for (const Case& c : cases) {
         for (auto mode : {PlistReader::Mode::Strict, PlistReader::Mode::Lenient}) {
@@ -165,8 +164,8 @@ TEST(PlistReader, ShapeFaultsFailStrictAndAreSkippedLeniently) {
         }
         EXPECT_EQ(joined, c.lenientKeys) << c.name;
     }
-    const auto duplicate = parse(plist("<dict><key>b</key><real>1</real><key>b</key><real>2</real></dict>"),
-                                 PlistReader::Mode::Lenient);
+    const auto duplicate =
+        parse(plist("<dict><key>b</key><real>1</real><key>b</key><real>2</real></dict>"), PlistReader::Mode::Lenient);
     EXPECT_EQ(duplicate.value.asValueMap().at("b").asInt(), 2) << "the last value of a repeated key wins";
 }
 
