@@ -66,13 +66,9 @@ void FileUtils::setAssetRoots(std::vector<std::string> roots) {
     }
 }
 
-void FileUtils::setOverrideRoot(std::string root) {
-    overrideRoot_ = withSlash(std::move(root));
-}
+void FileUtils::setOverrideRoot(std::string root) { overrideRoot_ = withSlash(std::move(root)); }
 
-void FileUtils::setWritablePath(std::string path) {
-    writablePath_ = withSlash(std::move(path));
-}
+void FileUtils::setWritablePath(std::string path) { writablePath_ = withSlash(std::move(path)); }
 
 std::string FileUtils::findUnder(const std::string& root, const std::string& name) const {
     const std::string path = root + name;
@@ -115,9 +111,7 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     return {};
 }
 
-bool FileUtils::isFileExist(const std::string& name) const {
-    return !fullPathForFilename(name).empty();
-}
+bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
 
 std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
     const std::string path = fullPathForFilename(name);
