@@ -24,10 +24,11 @@ bool drawDoneButton(const AssetEntry&, const std::string& path)
     });
 }
 
-// An oval rug with a scalloped border and a ring of hearts.
+// A round rug seen at a slant, with a ring of hearts; deep enough that the tall bunny, whose feet
+// stand higher than the other pets', still stands on its far part.
 bool drawCarpet(const AssetEntry&, const std::string& path)
 {
-    return paintPicture(path, 560, 160, [](cairo_t* cr, const Box& box) {
+    return paintPicture(path, 580, 280, [](cairo_t* cr, const Box& box) {
         const Box rug = box.inset(8);
         dropShadow(cr, rug.offset(0, 8), 0.3);
         ellipse(cr, rug, soft(palette::carpetRose, 7));
@@ -36,7 +37,7 @@ bool drawCarpet(const AssetEntry&, const std::string& path)
         ellipse(cr, rug.inset(rug.w * 0.2, rug.h * 0.3), soft(palette::carpetRose.lighter(0.15), 4));
         for (int i = 0; i < 8; ++i) {
             const double angle = 2 * 3.14159265358979323846 * (i + 0.5) / 8;
-            heart(cr, Box::centred(rug.cx() + std::cos(angle) * rug.w * 0.37, rug.cy() + std::sin(angle) * rug.h * 0.32, 24, 20),
+            heart(cr, Box::centred(rug.cx() + std::cos(angle) * rug.w * 0.37, rug.cy() + std::sin(angle) * rug.h * 0.32, 28, 24),
                   soft(palette::white, 3));
         }
     });

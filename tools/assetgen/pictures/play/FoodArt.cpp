@@ -118,23 +118,47 @@ void drawCupcake(cairo_t* cr, const Box& b)
     cherry(cr, b.cx(), b.y + b.h * 0.14, b.w * 0.1);
 }
 
-// A triangle sandwich standing on its long side: bread, cheese, tomato and lettuce.
+// A stacked sandwich seen from the side: bread, cheese, tomato, lettuce and a top slice,
+// held by a cocktail stick with a little flag.
 void drawSandwich(cairo_t* cr, const Box& b)
 {
     const double line = outlineFor(b.h);
-    const auto triangle = [&](double inset, Rgb colour) {
-        polygon(cr, {{b.x + b.w * 0.06 + inset, b.bottom() - b.h * 0.06 - inset * 0.5},
-                     {b.cx(), b.y + b.h * 0.06 + inset},
-                     {b.right() - b.w * 0.06 - inset, b.bottom() - b.h * 0.06 - inset * 0.5}});
-        paintPath(cr, b, soft(colour, line));
-    };
-    triangle(0, hex(0xE0A96A));
-    triangle(b.h * 0.08, hex(0xFFF1D6));
-    // Filling peeking out along the bottom edge.
-    const Box filling = b.part(0.1, 0.72, 0.8, 0.14);
-    blob(cr, filling.offset(0, -filling.h * 0.4), 0.2, 3, soft(palette::candyGreen, line * 0.7));
-    roundedRect(cr, filling.part(0.1, 0.15, 0.8, 0.6), filling.h * 0.3, soft(palette::candyRed, line * 0.7));
-    roundedRect(cr, filling.part(0.05, 0.55, 0.9, 0.5), filling.h * 0.2, soft(palette::candyYellow, line * 0.7));
+    const Rgb crust = hex(0xD9954F);
+    const Rgb crumb = hex(0xFFE7B8);
+    strokeCurve(cr, {{b.cx(), b.y + b.h * 0.12}, {b.cx(), b.y + b.h * 0.6}}, line * 0.9, palette::woodLight);
+    cairo_move_to(cr, b.cx(), b.y + b.h * 0.02);
+    cairo_line_to(cr, b.cx() + b.w * 0.2, b.y + b.h * 0.08);
+    cairo_line_to(cr, b.cx(), b.y + b.h * 0.15);
+    cairo_close_path(cr);
+    paintPath(cr, b.part(0.5, 0.02, 0.2, 0.13), soft(palette::candyRed, line * 0.6));
+    roundedRect(cr, b.part(0.06, 0.78, 0.88, 0.18), b.h * 0.07, {crumb, crust, line, palette::outline, false});
+    // Cheese with drips, tomato slices, wavy lettuce.
+    cairo_move_to(cr, b.x + b.w * 0.04, b.y + b.h * 0.68);
+    cairo_line_to(cr, b.right() - b.w * 0.04, b.y + b.h * 0.68);
+    cairo_line_to(cr, b.right() - b.w * 0.04, b.y + b.h * 0.78);
+    for (int i = 4; i > 0; --i) {
+        const double x = b.x + b.w * (0.04 + 0.23 * i);
+        cairo_line_to(cr, x - b.w * 0.06, b.y + b.h * 0.78);
+        cairo_line_to(cr, x - b.w * 0.11, b.y + b.h * 0.88);
+        cairo_line_to(cr, x - b.w * 0.16, b.y + b.h * 0.78);
+    }
+    cairo_line_to(cr, b.x + b.w * 0.04, b.y + b.h * 0.78);
+    cairo_close_path(cr);
+    paintPath(cr, b.part(0.04, 0.68, 0.92, 0.2), soft(palette::candyYellow, line * 0.8));
+    for (const double fx : {0.1, 0.5}) {
+        roundedRect(cr, b.part(fx, 0.58, 0.4, 0.11), b.h * 0.05, soft(palette::candyRed, line * 0.8, true));
+    }
+    std::vector<std::pair<double, double>> leaf;
+    for (int i = 0; i <= 8; ++i) {
+        leaf.emplace_back(b.x + b.w * (0.02 + 0.96 * i / 8.0), b.y + b.h * (i % 2 == 0 ? 0.5 : 0.58));
+    }
+    strokeCurve(cr, leaf, b.h * 0.1 + 2 * line * 0.8, palette::outline);
+    strokeCurve(cr, leaf, b.h * 0.1, palette::candyGreen);
+    roundedRect(cr, b.part(0.06, 0.3, 0.88, 0.22), b.h * 0.08, {crust.lighter(0.2), crust, line, palette::outline, true});
+    for (int i = 0; i < 3; ++i) {
+        ellipse(cr, Box::centred(b.x + b.w * (0.32 + 0.18 * i), b.y + b.h * 0.41, b.w * 0.05, b.h * 0.04),
+                soft(palette::white, 0));
+    }
 }
 
 // A lollipop: a two-colour swirl on a striped stick.

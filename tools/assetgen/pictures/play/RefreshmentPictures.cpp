@@ -288,7 +288,7 @@ bool drawTableShadow(const AssetEntry&, const std::string& path)
 }
 
 // The big glass, in two layers of one size: the inside (behind the lollipops) and the front.
-constexpr int kBigGlassWidth = 134;
+constexpr int kBigGlassWidth = 116;
 constexpr int kBigGlassHeight = 136;
 
 Box bigGlassBody(const Box& box)
@@ -330,7 +330,8 @@ bool drawBigGlassFront(const AssetEntry&, const std::string& path)
     });
 }
 
-// The foods, in the sizes the pieces have on the table (drawn at scale sm).
+// The foods, in the sizes the pieces have on the table (drawn at scale sm): about 90 across, so
+// a small finger finds them; the candies stand close together in the big glass.
 struct FoodPicture {
     const char* name;
     Food food;
@@ -339,9 +340,9 @@ struct FoodPicture {
 };
 
 constexpr FoodPicture kFoodPictures[] = {
-    {"view_3_ cake.png", Food::Cake, 80, 68},           {"view_3_ chocolet.png", Food::Chocolate, 64, 56},
-    {"view_3_cup-cake.png", Food::Cupcake, 70, 80},     {"view_3_ sanwich.png", Food::Sandwich, 82, 64},
-    {"view_3_ candy.png", Food::Candy, 52, 150},
+    {"view_3_ cake.png", Food::Cake, 96, 80},           {"view_3_ chocolet.png", Food::Chocolate, 90, 78},
+    {"view_3_cup-cake.png", Food::Cupcake, 90, 100},    {"view_3_ sanwich.png", Food::Sandwich, 96, 84},
+    {"view_3_ candy.png", Food::Candy, 72, 170},
 };
 
 const FoodPicture& foodPictureNamed(const std::string& name)
