@@ -76,8 +76,9 @@ TEST_F(AnimateTest, RestoresTheOriginalFrameWhenStoppedIfAsked) {
     sprite->runAction(Animate::create(animation.get()));
     frames(7);
     EXPECT_FLOAT_EQ(shownX(), 1);
+    const RefPtr<Sprite> kept = sprite;
     sprite->removeFromParent(); // stops it early
-    EXPECT_EQ(sprite->getTextureRect(), (Rect{0, 1, 4, 1}));
+    EXPECT_EQ(kept->getTextureRect(), (Rect{0, 1, 4, 1}));
 }
 
 TEST_F(AnimateTest, RefusesEmptyAnimationsAndIgnoresNodesThatAreNotSprites) {
