@@ -261,10 +261,10 @@ TEST_F(NodeLifecycle, RemovingANodeOrItsSceneStopsEveryRunningAction) {
     engine::testing::Journal journal;
     engine::Scene* scene = engine::Scene::create();
     director().runWithScene(scene);
-    Node* parent = Node::create();
-    Node* child = Node::create();
-    scene->addChild(parent);
-    parent->addChild(child);
+    const RefPtr<Node> parent = Node::create(); // kept past its removal, to ask it afterwards
+    const RefPtr<Node> child = Node::create();
+    scene->addChild(parent.get());
+    parent->addChild(child.get());
     parent->runAction(Probe::create("a", 1.0f, journal));
     parent->runAction(engine::Sequence::create({Probe::create("b1", 0.1f, journal), Probe::create("b2", 1.0f, journal)}));
     child->runAction(Probe::create("c", 1.0f, journal));
