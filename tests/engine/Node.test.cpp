@@ -2,8 +2,6 @@
 
 #include "tests/engine/DirectorFixture.h"
 
-#include "engine/base/RefPtr.h"
-
 #include "tests/engine/ActionTestSupport.h"
 
 #include "engine/actions/MoveBy.h"
@@ -270,7 +268,6 @@ TEST_F(NodeLifecycle, RemovingANodeOrItsSceneStopsEveryRunningAction) {
     child->runAction(Probe::create("c", 1.0f, journal));
     frames(10);
     journal.clear();
-    const engine::RefPtr<Node> keepParent(parent); // the scene held the only reference
     parent->removeFromParent(); // the subtree goes with it
     EXPECT_EQ(journal, (engine::testing::Journal{"a stop", "b2 stop", "c stop"}));
     EXPECT_EQ(parent->getNumberOfRunningActions(), 0u);
