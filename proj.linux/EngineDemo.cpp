@@ -87,6 +87,7 @@ public:
         return scene;
     }
 
+    using Layer::init;
     bool init(int variant) {
         if (!Layer::init()) {
             return false;
