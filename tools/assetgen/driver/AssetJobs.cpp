@@ -86,7 +86,12 @@ bool copyOverrideArt(const std::string& artDir, const Context& context)
         return false;
     }
     bool ok = true;
+    // Folders too: a file added to one changes the folder's time, so the build runs again.
+    context.inputs->add(artDir);
     for (const auto& item : fs::recursive_directory_iterator(artDir, error)) {
+        if (item.is_directory()) {
+            context.inputs->add(item.path().string());
+        }
         if (!item.is_regular_file()) {
             continue;
         }
