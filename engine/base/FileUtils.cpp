@@ -1,6 +1,7 @@
 #include "engine/base/FileUtils.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/PlistReader.h"
 
 #include <cstdio>
 #include <fcntl.h>
@@ -126,6 +127,27 @@ std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
 std::string FileUtils::getStringFromFile(const std::string& name) const {
     const auto data = getDataFromFile(name);
     return {data.begin(), data.end()};
+}
+
+ValueMap FileUtils::getValueMapFromFile(const std::string& name) const {
+    const auto data = getDataFromFile(name);
+    if (data.empty()) {
+        return {};
+    }
+    PlistResult result = PlistReader::parse(data.data(), data.size(), PlistReader::Mode::Lenient);
+    if (!result.ok()) {
+        log("FileUtils: plist '%s' unreadable: %s", name.c_str(), result.error.c_str());
+        return {};
+    }
+    if (result.value.getType() != Value::Type::Map) {
+        log("FileUtils: plist '%s' has no dictionary at its root", name.c_str());
+        return {};
+    }
+    if (!result.warnings.empty()) {
+        log("FileUtils: plist '%s': %zu part(s) skipped, the first: %s", name.c_str(), result.warnings.size(),
+            result.warnings.front().c_str());
+    }
+    return std::move(result.value.mutableMap());
 }
 
 bool FileUtils::writeFileAtomically(const std::string& fullPath, const void* data, std::size_t size) {

@@ -1,0 +1,97 @@
+// Skeleton runtime benchmarks: loading a skeleton file with its atlas, and one frame of animation
+// (state update, apply, world transform) and of drawing, per fixture. Per-bone times are reported
+// as the per_bone counter (seconds, SI-prefixed).
+#include "engine/base/Log.h"
+#include "engine/render/DrawList.h"
+#include "skeleton/AnimationState.h"
+#include "skeleton/SkeletonDrawer.h"
+#include "skeleton/SkeletonJsonReader.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+struct Fixture {
+    const char* name;
+    const char* json;
+    const char* atlas;
+    const char* animation;
+};
+
+const Fixture kFixtures[] = {
+    {"bench_rig", "bench_rig.json", "rig42.atlas", "wiggle"},
+    {"rig42", "rig42.json", "rig42.atlas", "walk"},
+    {"rig38", "rig38.json", "rig.atlas", "walk"},
+};
+
+std::string readFixture(const std::string& name) {
+    std::ifstream in(std::string(SNUGGLE_TEST_DATA_DIR) + "/skeleton/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::shared_ptr<skeleton::SkeletonData> load(const Fixture& f, const std::string& json, const std::string& atlas) {
+    return skeleton::SkeletonJsonReader::read(json, skeleton::Atlas::parse(atlas, f.atlas), 1, f.json);
+}
+
+void perBone(benchmark::State& state, std::size_t bones) {
+    state.counters["per_bone"] = benchmark::Counter(static_cast<double>(state.iterations() * bones),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void skeletonLoad(benchmark::State& state, const Fixture& f) {
+    const std::string json = readFixture(f.json), atlas = readFixture(f.atlas);
+    std::size_t bones = 0;
+    for (auto _ : state) {
+        auto data = load(f, json, atlas);
+        benchmark::DoNotOptimize(data.get());
+        bones = data ? data->bones.size() : 0;
+    }
+    perBone(state, bones);
+}
+
+void skeletonUpdate(benchmark::State& state, const Fixture& f) {
+    auto data = load(f, readFixture(f.json), readFixture(f.atlas));
+    skeleton::Skeleton skeleton(data);
+    skeleton::AnimationState animation;
+    animation.setAnimation(0, *data->findAnimation(f.animation), true);
+    for (auto _ : state) {
+        animation.update(1.0f / 60);
+        animation.apply(skeleton);
+        skeleton.updateWorldTransform();
+        benchmark::ClobberMemory();
+    }
+    perBone(state, data->bones.size());
+}
+
+void skeletonDraw(benchmark::State& state, const Fixture& f) {
+    auto data = load(f, readFixture(f.json), readFixture(f.atlas));
+    skeleton::Skeleton skeleton(data);
+    skeleton::SkeletonDrawer drawer;
+    engine::DrawList list;
+    // Any non-null page will do: the drawer only passes it on.
+    const std::vector<const engine::Texture*> pages(data->atlas->pages().size(),
+                                                    reinterpret_cast<const engine::Texture*>(&list));
+    for (auto _ : state) {
+        list.clear();
+        drawer.draw(skeleton, pages, {}, {}, list);
+        benchmark::DoNotOptimize(list.vertices().data());
+    }
+    perBone(state, data->bones.size());
+}
+
+const bool kRegistered = [] {
+    engine::setLogSink([](const std::string&) {});
+    for (const Fixture& f : kFixtures) {
+        benchmark::RegisterBenchmark((std::string("BM_SkeletonLoad/") + f.name).c_str(), skeletonLoad, f);
+        benchmark::RegisterBenchmark((std::string("BM_SkeletonUpdate/") + f.name).c_str(), skeletonUpdate, f);
+        benchmark::RegisterBenchmark((std::string("BM_SkeletonDraw/") + f.name).c_str(), skeletonDraw, f);
+    }
+    return true;
+}();
+
+} // namespace

@@ -1,0 +1,44 @@
+// AnimationJsonReader: reads one animation object of a skeleton file into timelines: bone rotate,
+// translate, scale, shear (split per value) and inherit; slot attachment and colours; draw order.
+// Events only count toward the duration; kinds this runtime does not pose (deform, constraint
+// timelines) are skipped and reported once per file.
+#pragma once
+
+#include "skeleton/Animation.h"
+#include "skeleton/CurveFrames.h"
+#include "skeleton/JsonFormat.h"
+#include "skeleton/JsonValues.h"
+#include "skeleton/SkeletonData.h"
+
+#include <functional>
+#include <set>
+#include <string>
+
+namespace skeleton {
+
+class AnimationJsonReader {
+public:
+    AnimationJsonReader(const SkeletonData& data, const JsonFormat& format) : data_(data), format_(format) {}
+
+    [[nodiscard]] Animation read(const std::string& name, const json::Value& object);
+    // One log line naming the timeline kinds that were skipped, if any.
+    void reportSkipped() const;
+
+    // Fills `out` with a key's values.
+    using KeyValues = std::function<void(const json::Value& key, float* out)>;
+    // Keys and curves of one timeline; `curveScale` scales the value handles of 4.x curves.
+    [[nodiscard]] CurveFrames readFrames(const json::Value& keys, int valueCount, const KeyValues& values,
+                                         float curveScale, bool wrapAngles) const;
+
+private:
+    void readBones(const json::Value& bones, std::vector<std::unique_ptr<Timeline>>& out);
+    void readSlots(const json::Value& slots, std::vector<std::unique_ptr<Timeline>>& out);
+    void readDrawOrder(const json::Value& keys, std::vector<std::unique_ptr<Timeline>>& out);
+    void setCurve(CurveFrames& frames, int frame, const json::Value& key, float curveScale) const;
+
+    const SkeletonData& data_;
+    const JsonFormat& format_;
+    std::set<std::string> skipped_;
+};
+
+} // namespace skeleton

@@ -1,0 +1,38 @@
+// AttachmentJsonReader: turns one attachment object of a skin into a drawable Attachment against its
+// atlas region. Regions become four-vertex meshes; mesh UVs are mapped into the page.
+#pragma once
+
+#include "skeleton/Atlas.h"
+#include "skeleton/Attachment.h"
+#include "skeleton/JsonFormat.h"
+#include "skeleton/JsonValues.h"
+
+#include <optional>
+#include <string>
+
+namespace skeleton {
+
+class AttachmentJsonReader {
+public:
+    AttachmentJsonReader(const Atlas& atlas, const JsonFormat& format, int boneCount)
+        : atlas_(atlas), format_(format), boneCount_(boneCount) {}
+
+    // Empty (logged) when the attachment cannot be drawn.
+    [[nodiscard]] std::optional<Attachment> readRegion(const json::Value& object, const std::string& key) const;
+    [[nodiscard]] std::optional<Attachment> readMesh(const json::Value& object, const std::string& key) const;
+    // A linked mesh: the parent's geometry with UVs of the linked mesh's own region.
+    [[nodiscard]] std::optional<Attachment> link(const json::Value& object, const std::string& key,
+                                                 const Attachment& parent) const;
+
+private:
+    [[nodiscard]] const AtlasRegion* regionFor(const json::Value& object, const std::string& key,
+                                               std::string& name) const;
+    [[nodiscard]] bool readVertices(const json::Value& object, Attachment& mesh) const;
+    void mapUVs(const AtlasRegion& region, Attachment& mesh) const;
+
+    const Atlas& atlas_;
+    const JsonFormat& format_;
+    int boneCount_;
+};
+
+} // namespace skeleton

@@ -1,0 +1,37 @@
+// BoneTimeline: keys one or two local values of one bone (rotation; x and/or y; scale x and/or y;
+// shear x and/or y). Keys are offsets from the setup value, scales multiply it.
+#pragma once
+
+#include "skeleton/Bone.h"
+#include "skeleton/CurveFrames.h"
+#include "skeleton/Timeline.h"
+
+#include <vector>
+
+namespace skeleton {
+
+class BoneTimeline : public Timeline {
+public:
+    // `properties` (one per value of `frames`) are among Rotate, X, Y, ScaleX, ScaleY, ShearX, ShearY.
+    BoneTimeline(int bone, std::vector<Property> properties, CurveFrames frames);
+
+    void apply(Skeleton& skeleton, float time, float alpha, MixBlend blend) const override;
+    [[nodiscard]] float duration() const override;
+
+private:
+    static constexpr int kMaxValues = 2;
+    // Where a value goes, looked up once rather than every frame.
+    struct Target {
+        float BonePose::*pose = nullptr;
+        float BoneData::*setup = nullptr;
+        bool multiplies = false; // scales multiply the setup value, the rest add to it
+        bool angle = false;
+    };
+
+    int bone_;
+    int valueCount_;
+    Target targets_[kMaxValues];
+    CurveFrames frames_;
+};
+
+} // namespace skeleton

@@ -1,0 +1,57 @@
+// Skeleton: one posable instance of SkeletonData: bones, slots, drawing order and current skin.
+// Animations write local values; updateWorldTransform derives world values, parents first.
+#pragma once
+
+#include "skeleton/Bone.h"
+#include "skeleton/SkeletonData.h"
+#include "skeleton/Slot.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace skeleton {
+
+class Skeleton {
+public:
+    explicit Skeleton(std::shared_ptr<const SkeletonData> data);
+
+    void setToSetupPose();
+    void setBonesToSetupPose();
+    // Tints, attachments and drawing order back to setup.
+    void setSlotsToSetupPose();
+    void updateWorldTransform();
+
+    // Switches skin; false (nothing changes) when the data has no such skin.
+    bool setSkin(const std::string& name);
+    // Sets the slot's attachment by skin key: the current skin's first, then the default skin's;
+    // an empty or unknown key leaves the slot empty.
+    void setAttachment(int slot, const std::string& key);
+    // Empty: setup order.
+    void setDrawOrder(const std::vector<int>& order);
+
+    [[nodiscard]] const SkeletonData& data() const { return *data_; }
+    [[nodiscard]] const std::vector<Bone>& bones() const { return bones_; }
+    [[nodiscard]] const std::vector<Slot>& slots() const { return slots_; }
+    [[nodiscard]] const std::vector<int>& drawOrder() const { return drawOrder_; }
+    [[nodiscard]] const Bone* findBone(const std::string& name) const;
+    // For timelines: indices come from the data this skeleton was made from.
+    Bone& bone(int index) { return bones_[index]; }
+    Slot& slot(int index) { return slots_[index]; }
+
+    [[nodiscard]] const Placement& placement() const { return placement_; }
+    void setPlacement(const Placement& placement) { placement_ = placement; }
+
+private:
+    void updateActiveBones();
+
+    std::shared_ptr<const SkeletonData> data_;
+    std::vector<Bone> bones_;
+    std::vector<Slot> slots_;
+    std::vector<std::string> attachmentKeys_; // per slot, the key its attachment came from
+    std::vector<int> drawOrder_;
+    const Skin* skin_ = nullptr;
+    Placement placement_;
+};
+
+} // namespace skeleton

@@ -1,0 +1,34 @@
+// SkeletonData: everything a skeleton file describes (bones, slots, skins, animations) plus the
+// atlas its attachments were resolved against. Read-only once loaded, shared by all instances.
+#pragma once
+
+#include "skeleton/Animation.h"
+#include "skeleton/Atlas.h"
+#include "skeleton/BoneData.h"
+#include "skeleton/Skin.h"
+#include "skeleton/SlotData.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace skeleton {
+
+struct SkeletonData {
+    std::string version; // "3.8.99", "4.2.22", ...
+    std::vector<BoneData> bones; // parents before children
+    std::vector<SlotData> slots; // setup drawing order
+    std::vector<Skin> skins;
+    std::vector<Animation> animations;
+    std::shared_ptr<const Atlas> atlas;
+
+    // -1 when absent.
+    [[nodiscard]] int findBone(const std::string& name) const;
+    [[nodiscard]] int findSlot(const std::string& name) const;
+    // Null when absent.
+    [[nodiscard]] const Animation* findAnimation(const std::string& name) const;
+    [[nodiscard]] const Skin* findSkin(const std::string& name) const;
+    [[nodiscard]] const Skin* defaultSkin() const { return findSkin("default"); }
+};
+
+} // namespace skeleton

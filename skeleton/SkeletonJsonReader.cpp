@@ -1,0 +1,265 @@
+#include "skeleton/SkeletonJsonReader.h"
+
+#include "engine/base/Log.h"
+#include "skeleton/AnimationJsonReader.h"
+#include "skeleton/AttachmentJsonReader.h"
+#include "skeleton/JsonFormat.h"
+#include "skeleton/JsonValues.h"
+
+#include <rapidjson/error/en.h>
+
+#include <cstdio>
+
+namespace skeleton {
+
+namespace {
+using json::Value;
+
+Inherit inheritFrom(const std::string& name) {
+    if (name == "onlyTranslation") return Inherit::OnlyTranslation;
+    if (name == "noRotationOrReflection") return Inherit::NoRotationOrReflection;
+    if (name == "noScale") return Inherit::NoScale;
+    if (name == "noScaleOrReflection") return Inherit::NoScaleOrReflection;
+    return Inherit::Normal;
+}
+
+BlendMode blendFrom(const std::string& name) {
+    if (name == "additive") return BlendMode::Additive;
+    if (name == "multiply") return BlendMode::Multiply;
+    if (name == "screen") return BlendMode::Screen;
+    return BlendMode::Normal;
+}
+
+JsonFormat formatOf(const Value& root, float scale, const std::string& nameForLog) {
+    JsonFormat format;
+    format.scale = scale;
+    format.nameForLog = nameForLog;
+    const Value* info = json::member(root, "skeleton");
+    const std::string version = info != nullptr ? json::string(*info, "spine") : std::string();
+    int major = 0, minor = 0;
+    if (std::sscanf(version.c_str(), "%d.%d", &major, &minor) == 2 && major > 0) {
+        format.major = major;
+        format.minor = minor;
+    }
+    return format;
+}
+
+// Reads skins, resolving linked meshes once every skin is known.
+class SkinsReader {
+public:
+    SkinsReader(SkeletonData& data, const JsonFormat& format)
+        : data_(data), format_(format), attachments_(*data.atlas, format, static_cast<int>(data.bones.size())) {}
+
+    void read(const Value& skins) {
+        if (skins.IsArray()) {
+            for (const Value& skin : skins.GetArray()) {
+                const Value* attachments = json::member(skin, "attachments");
+                readSkin(json::string(skin, "name", "default"), attachments, json::member(skin, "bones"));
+            }
+        } else if (skins.IsObject()) {
+            for (const auto& skin : skins.GetObject()) {
+                readSkin(skin.name.GetString(), &skin.value, nullptr);
+            }
+        }
+        for (const Linked& linked : linked_) {
+            resolve(linked);
+        }
+    }
+
+private:
+    struct Linked {
+        std::size_t skin;
+        int slot;
+        std::string key;
+        const Value* object;
+    };
+
+    void readSkin(const std::string& name, const Value* attachments, const Value* bones) {
+        data_.skins.emplace_back(name, data_.slots.size());
+        Skin& skin = data_.skins.back();
+        if (bones != nullptr && bones->IsArray()) {
+            for (const Value& bone : bones->GetArray()) {
+                const int index = bone.IsString() ? data_.findBone(bone.GetString()) : -1;
+                if (index >= 0) {
+                    skin.addBone(index);
+                }
+            }
+        }
+        if (attachments == nullptr || !attachments->IsObject()) {
+            return;
+        }
+        for (const auto& slotEntry : attachments->GetObject()) {
+            const int slot = data_.findSlot(slotEntry.name.GetString());
+            if (slot < 0 || !slotEntry.value.IsObject()) {
+                engine::log("skeleton %s: skin '%s' names missing slot '%s'; its attachments are skipped",
+                            format_.nameForLog.c_str(), name.c_str(), slotEntry.name.GetString());
+                continue;
+            }
+            for (const auto& entry : slotEntry.value.GetObject()) {
+                readAttachment(data_.skins.size() - 1, slot, entry.name.GetString(), entry.value);
+            }
+        }
+    }
+
+    void readAttachment(std::size_t skin, int slot, const std::string& key, const Value& object) {
+        const std::string type = json::string(object, "type", "region");
+        std::optional<Attachment> attachment;
+        if (type == "region") {
+            attachment = attachments_.readRegion(object, key);
+        } else if (type == "mesh") {
+            attachment = attachments_.readMesh(object, key);
+        } else if (type == "linkedmesh") {
+            linked_.push_back({skin, slot, key, &object});
+            return;
+        } else if (type == "boundingbox" || type == "point" || type == "path" || type == "clipping") {
+            return; // never drawn
+        } else {
+            engine::log("skeleton %s: attachment '%s' has unknown type '%s'; it is skipped",
+                        format_.nameForLog.c_str(), key.c_str(), type.c_str());
+            return;
+        }
+        if (attachment) {
+            data_.skins[skin].add(slot, key, std::move(*attachment));
+        }
+    }
+
+    void resolve(const Linked& linked) {
+        const std::string parentKey = json::string(*linked.object, "parent");
+        const Skin* parentSkin = data_.findSkin(json::string(*linked.object, "skin", "default"));
+        const Attachment* parent = parentSkin != nullptr ? parentSkin->find(linked.slot, parentKey) : nullptr;
+        if (parent == nullptr) {
+            engine::log("skeleton %s: linked mesh '%s' has no parent mesh '%s'; it is not drawn",
+                        format_.nameForLog.c_str(), linked.key.c_str(), parentKey.c_str());
+            return;
+        }
+        if (auto mesh = attachments_.link(*linked.object, linked.key, *parent)) {
+            data_.skins[linked.skin].add(linked.slot, linked.key, std::move(*mesh));
+        }
+    }
+
+    SkeletonData& data_;
+    const JsonFormat& format_;
+    AttachmentJsonReader attachments_;
+    std::vector<Linked> linked_;
+};
+
+bool readBones(const Value& root, SkeletonData& data, const JsonFormat& format) {
+    const Value* bones = json::member(root, "bones");
+    if (bones == nullptr || !bones->IsArray() || bones->Empty()) {
+        engine::log("skeleton %s: no bones", format.nameForLog.c_str());
+        return false;
+    }
+    const float s = format.scale;
+    for (const Value& object : bones->GetArray()) {
+        BoneData bone;
+        bone.name = json::string(object, "name");
+        if (bone.name.empty()) {
+            engine::log("skeleton %s: a bone has no name", format.nameForLog.c_str());
+            return false;
+        }
+        const std::string parent = json::string(object, "parent");
+        if (!parent.empty()) {
+            bone.parent = data.findBone(parent);
+            if (bone.parent < 0) {
+                engine::log("skeleton %s: bone '%s' has missing parent '%s'", format.nameForLog.c_str(),
+                            bone.name.c_str(), parent.c_str());
+                return false;
+            }
+        } else if (!data.bones.empty()) {
+            engine::log("skeleton %s: bone '%s' has no parent but is not the first bone", format.nameForLog.c_str(),
+                        bone.name.c_str());
+            return false;
+        }
+        bone.length = json::number(object, "length", 0) * s;
+        bone.x = json::number(object, "x", 0) * s;
+        bone.y = json::number(object, "y", 0) * s;
+        bone.rotation = json::number(object, "rotation", 0);
+        bone.scaleX = json::number(object, "scaleX", 1);
+        bone.scaleY = json::number(object, "scaleY", 1);
+        bone.shearX = json::number(object, "shearX", 0);
+        bone.shearY = json::number(object, "shearY", 0);
+        bone.inherit = inheritFrom(json::string(object, "inherit", json::string(object, "transform", "normal")));
+        bone.skinRequired = json::boolean(object, "skin", false);
+        data.bones.push_back(std::move(bone));
+    }
+    return true;
+}
+
+bool readSlots(const Value& root, SkeletonData& data, const JsonFormat& format) {
+    const Value* slots = json::member(root, "slots");
+    if (slots == nullptr || !slots->IsArray()) {
+        return true;
+    }
+    for (const Value& object : slots->GetArray()) {
+        SlotData slot;
+        slot.name = json::string(object, "name");
+        const std::string bone = json::string(object, "bone");
+        slot.bone = data.findBone(bone);
+        if (slot.bone < 0) {
+            engine::log("skeleton %s: slot '%s' is on missing bone '%s'", format.nameForLog.c_str(),
+                        slot.name.c_str(), bone.c_str());
+            return false;
+        }
+        slot.color = json::color(object, "color", {});
+        slot.hasDarkColor = json::member(object, "dark") != nullptr;
+        slot.darkColor = json::color(object, "dark", {0, 0, 0, 1});
+        slot.darkColor.a = 1;
+        slot.attachmentName = json::string(object, "attachment");
+        slot.blend = blendFrom(json::string(object, "blend", "normal"));
+        data.slots.push_back(std::move(slot));
+    }
+    return true;
+}
+
+void reportConstraints(const Value& root, const JsonFormat& format) {
+    std::size_t count = 0;
+    for (const char* kind : {"ik", "transform", "path", "physics"}) {
+        const Value* list = json::member(root, kind);
+        count += list != nullptr && list->IsArray() ? list->Size() : 0;
+    }
+    if (count > 0) {
+        engine::log("skeleton %s: %zu constraints (ik, transform, path, physics) are not applied",
+                    format.nameForLog.c_str(), count);
+    }
+}
+} // namespace
+
+std::shared_ptr<SkeletonData> SkeletonJsonReader::read(const std::string& text, std::shared_ptr<const Atlas> atlas,
+                                                       float scale, const std::string& nameForLog) {
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
+    if (document.HasParseError()) {
+        engine::log("skeleton %s: malformed JSON at offset %zu: %s", nameForLog.c_str(), document.GetErrorOffset(),
+                    rapidjson::GetParseError_En(document.GetParseError()));
+        return nullptr;
+    }
+    if (!document.IsObject()) {
+        engine::log("skeleton %s: the top level is not an object", nameForLog.c_str());
+        return nullptr;
+    }
+    if (atlas == nullptr) {
+        engine::log("skeleton %s: no atlas", nameForLog.c_str());
+        return nullptr;
+    }
+    const JsonFormat format = formatOf(document, scale, nameForLog);
+    auto data = std::make_shared<SkeletonData>();
+    data->version = std::to_string(format.major) + "." + std::to_string(format.minor);
+    data->atlas = std::move(atlas);
+    if (!readBones(document, *data, format) || !readSlots(document, *data, format)) {
+        return nullptr;
+    }
+    reportConstraints(document, format);
+    if (const Value* skins = json::member(document, "skins")) {
+        SkinsReader(*data, format).read(*skins);
+    }
+    if (const Value* animations = json::member(document, "animations"); animations && animations->IsObject()) {
+        AnimationJsonReader reader(*data, format);
+        for (const auto& entry : animations->GetObject()) {
+            data->animations.push_back(reader.read(entry.name.GetString(), entry.value));
+        }
+        reader.reportSkipped();
+    }
+    return data;
+}
+
+} // namespace skeleton

@@ -1,0 +1,18 @@
+// Slot: one slot of a skeleton instance: its tint, dark tint and current attachment.
+#pragma once
+
+#include "skeleton/Attachment.h"
+#include "skeleton/SlotData.h"
+
+namespace skeleton {
+
+struct Slot {
+    explicit Slot(const SlotData& slotData) : data(&slotData), color(slotData.color), darkColor(slotData.darkColor) {}
+
+    const SlotData* data;
+    engine::Color4F color;
+    engine::Color4F darkColor;
+    const Attachment* attachment = nullptr; // owned by a skin of the skeleton data
+};
+
+} // namespace skeleton
