@@ -82,7 +82,7 @@ bool drawRattle(const AssetEntry&, const std::string& path) {
     return paintPicture(path, 110, 120, [](cairo_t* cr, const Box& box) {
         const double line = outlineFor(box.w);
         CairoSave saved(cr);
-        cairo_translate(cr, box.cx(), box.cy() + 4);
+        cairo_translate(cr, box.cx(), box.cy() - 6);
         cairo_rotate(cr, -0.35);
         cairo_scale(cr, 0.82, 0.82);
         roundedRect(cr, Box::centred(0, 26, 22, 62), 11, soft(palette::candyLilac, line, true));
