@@ -10,7 +10,9 @@ namespace {
 constexpr double kTimeTolerance = 1e-6;
 } // namespace
 
-ActionInterval::ActionInterval(float duration) { duration_ = usableDuration(duration); }
+ActionInterval::ActionInterval(float duration) {
+    duration_ = usableDuration(duration);
+}
 
 float ActionInterval::usableDuration(float duration) {
     return duration > 0 && std::isfinite(duration) ? duration : 0.0f;
@@ -33,6 +35,8 @@ void ActionInterval::step(float dt) {
     update(static_cast<float>(std::clamp(elapsed_ / usableDuration(duration_), 0.0, 1.0)));
 }
 
-bool ActionInterval::isDone() const { return elapsed_ + kTimeTolerance >= usableDuration(duration_); }
+bool ActionInterval::isDone() const {
+    return elapsed_ + kTimeTolerance >= usableDuration(duration_);
+}
 
 } // namespace engine

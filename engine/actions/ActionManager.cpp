@@ -29,6 +29,7 @@ struct ActionManager::Impl {
     std::unordered_map<const Node*, Target*> byNode;
     unsigned long updates = 0; // count of update() calls begun
     int busy = 0;              // nesting depth of loops over the entries
+    bool anyRemoved = false;   // whether a sweep has work to do
 
     Target* find(const Node* node) const {
         const auto it = byNode.find(node);
@@ -40,22 +41,33 @@ struct ActionManager::Impl {
     }
 
     // Marks the entry removed and stops its action; returns false when it already was.
-    static bool remove(Entry& entry) {
+    bool remove(Entry& entry) {
         if (entry.removed) {
             return false;
         }
         entry.removed = true;
+        anyRemoved = true;
         RefPtr<Action> keep = entry.action; // stop() may drop the last other reference
         keep->stop();
         return true;
     }
 
+    // Releasing an action can delete a node (a callback may hold the last reference), and the node's
+    // destructor calls back into the manager: so the structures are put in order first and the
+    // references dropped last.
     void sweep() {
-        if (busy > 0) {
+        if (busy > 0 || !anyRemoved) {
             return;
         }
+        anyRemoved = false;
+        std::vector<RefPtr<Action>> released;
         for (auto& target : targets) {
             auto& entries = target->entries;
+            for (Entry& entry : entries) {
+                if (entry.removed) {
+                    released.push_back(std::move(entry.action));
+                }
+            }
             entries.erase(std::remove_if(entries.begin(), entries.end(), [](const Entry& e) { return e.removed; }),
                           entries.end());
             if (entries.empty()) {
@@ -64,11 +76,11 @@ struct ActionManager::Impl {
         }
         targets.erase(std::remove_if(targets.begin(), targets.end(), [](const auto& t) { return t->entries.empty(); }),
                       targets.end());
+        released.clear();
     }
 
     // Runs body with sweeping held off, then sweeps.
-    template <class Body>
-    void guarded(Body&& body) {
+    template <class Body> void guarded(Body&& body) {
         ++busy;
         body();
         --busy;
@@ -78,8 +90,13 @@ struct ActionManager::Impl {
 
 ActionManager::ActionManager() : impl_(std::make_unique<Impl>()) {}
 
-// Actions still held are released without stop(): their nodes may already be gone at shutdown.
-ActionManager::~ActionManager() = default;
+// Actions still held are released without stop(): their nodes may already be gone at shutdown. They
+// are taken out first, as a released action may delete a node that then calls back into this manager.
+ActionManager::~ActionManager() {
+    auto targets = std::move(impl_->targets);
+    impl_->targets.clear();
+    impl_->byNode.clear();
+}
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) {
@@ -112,7 +129,7 @@ void ActionManager::removeAction(Action* action) {
     }
     impl_->guarded([&] {
         for (auto& entry : element->entries) {
-            if (entry.action == action && Impl::remove(entry)) {
+            if (entry.action == action && impl_->remove(entry)) {
                 return;
             }
         }
@@ -127,7 +144,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
     impl_->guarded([&] {
         for (auto& entry : element->entries) {
             if (!entry.removed && entry.action->getTag() == tag) {
-                Impl::remove(entry);
+                impl_->remove(entry);
                 return;
             }
         }
@@ -143,12 +160,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
         // By index: a stop() may run new actions on this node, which are kept.
         const std::size_t count = element->entries.size();
         for (std::size_t i = 0; i < count; ++i) {
-            Impl::Entry& entry = element->entries[i];
-            if (!entry.removed) {
-                RefPtr<Action> keep = entry.action;
-                entry.removed = true;
-                keep->stop();
-            }
+            impl_->remove(element->entries[i]);
         }
     });
 }
@@ -189,7 +201,7 @@ void ActionManager::update(float dt) {
     const unsigned long thisUpdate = ++impl_->updates;
     impl_->guarded([&] {
         // By index throughout: steps may add targets and entries (vectors grow) and remove them (marks).
-        for (std::size_t i = 0; i < impl_->targets.size(); ++i) {
+        for (std::size_t i = 0; i < impl_->targets.size(); ++i) { // NOLINT(modernize-loop-convert)
             Impl::Target* element = impl_->targets[i].get();
             if (element->paused || !Impl::hasLiveEntries(*element)) {
                 continue;
@@ -202,7 +214,7 @@ void ActionManager::update(float dt) {
                 const RefPtr<Action> action = element->entries[j].action;
                 action->step(dt);
                 if (!element->entries[j].removed && action->isDone()) {
-                    Impl::remove(element->entries[j]);
+                    impl_->remove(element->entries[j]);
                 }
             }
         }

@@ -14,7 +14,9 @@ Blink* Blink::create(float duration, unsigned times) {
 
 Blink::Blink(float duration, unsigned times) : ActionInterval(duration), times_(times) {}
 
-Blink* Blink::clone() const { return create(duration_, times_); }
+Blink* Blink::clone() const {
+    return create(duration_, times_);
+}
 
 void Blink::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

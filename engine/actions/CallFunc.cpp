@@ -12,7 +12,9 @@ CallFunc* CallFunc::create(std::function<void()> function) {
 
 CallFunc::CallFunc(std::function<void()> function) : function_(std::move(function)) {}
 
-CallFunc* CallFunc::clone() const { return create(function_); }
+CallFunc* CallFunc::clone() const {
+    return create(function_);
+}
 
 void CallFunc::update(float /*t*/) {
     if (function_) {

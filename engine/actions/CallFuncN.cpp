@@ -12,7 +12,9 @@ CallFuncN* CallFuncN::create(std::function<void(Node*)> function) {
 
 CallFuncN::CallFuncN(std::function<void(Node*)> function) : function_(std::move(function)) {}
 
-CallFuncN* CallFuncN::clone() const { return create(function_); }
+CallFuncN* CallFuncN::clone() const {
+    return create(function_);
+}
 
 void CallFuncN::update(float /*t*/) {
     if (function_ && target_) {

@@ -6,8 +6,7 @@
 
 namespace engine {
 
-template <float (*Curve)(float)>
-class CurveEase final : public ActionEase {
+template <float (*Curve)(float)> class CurveEase final : public ActionEase {
 public:
     // Null (with a log line) for a null action.
     static CurveEase* create(FiniteTimeAction* action) {

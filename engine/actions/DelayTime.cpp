@@ -10,6 +10,8 @@ DelayTime* DelayTime::create(float duration) {
 
 DelayTime::DelayTime(float duration) : ActionInterval(duration) {}
 
-DelayTime* DelayTime::clone() const { return create(duration_); }
+DelayTime* DelayTime::clone() const {
+    return create(duration_);
+}
 
 } // namespace engine

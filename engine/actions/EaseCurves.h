@@ -15,20 +15,17 @@ inline constexpr float kElasticPeriod = 0.3f;
 [[nodiscard]] float powerInOut(float t, float rate);
 
 // Whole powers (quad = 2, cubic = 3, quart = 4, quint = 5), in the same three shapes.
-template <int Power>
-[[nodiscard]] float polynomialIn(float t) {
+template <int Power> [[nodiscard]] float polynomialIn(float t) {
     float result = 1;
     for (int i = 0; i < Power; ++i) {
         result *= t;
     }
     return result;
 }
-template <int Power>
-[[nodiscard]] float polynomialOut(float t) {
+template <int Power> [[nodiscard]] float polynomialOut(float t) {
     return 1 - polynomialIn<Power>(1 - t);
 }
-template <int Power>
-[[nodiscard]] float polynomialInOut(float t) {
+template <int Power> [[nodiscard]] float polynomialInOut(float t) {
     return t < 0.5f ? polynomialIn<Power>(2 * t) / 2 : 1 - polynomialIn<Power>(2 - 2 * t) / 2;
 }
 

@@ -10,6 +10,8 @@ FadeIn* FadeIn::create(float duration) {
 
 FadeIn::FadeIn(float duration) : FadeTo(duration, 255) {}
 
-FadeIn* FadeIn::clone() const { return create(duration_); }
+FadeIn* FadeIn::clone() const {
+    return create(duration_);
+}
 
 } // namespace engine

@@ -10,6 +10,8 @@ FadeOut* FadeOut::create(float duration) {
 
 FadeOut::FadeOut(float duration) : FadeTo(duration, 0) {}
 
-FadeOut* FadeOut::clone() const { return create(duration_); }
+FadeOut* FadeOut::clone() const {
+    return create(duration_);
+}
 
 } // namespace engine

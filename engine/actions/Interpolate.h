@@ -4,8 +4,7 @@
 
 namespace engine {
 
-template <class T>
-[[nodiscard]] T interpolate(const T& from, const T& to, float t) {
+template <class T> [[nodiscard]] T interpolate(const T& from, const T& to, float t) {
     return t == 1 ? to : from + (to - from) * t;
 }
 

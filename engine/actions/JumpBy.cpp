@@ -17,7 +17,9 @@ JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, int jump
 JumpBy::JumpBy(float duration, const Vec2& given, float height, int jumps)
     : ActionInterval(duration), given_(given), height_(height), jumps_(std::max(jumps, 0)) {}
 
-JumpBy* JumpBy::clone() const { return create(duration_, given_, height_, jumps_); }
+JumpBy* JumpBy::clone() const {
+    return create(duration_, given_, height_, jumps_);
+}
 
 void JumpBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

@@ -11,7 +11,9 @@ JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int j
 JumpTo::JumpTo(float duration, const Vec2& position, float height, int jumps)
     : JumpBy(duration, position, height, jumps) {}
 
-JumpTo* JumpTo::clone() const { return create(duration_, given_, height_, jumps_); }
+JumpTo* JumpTo::clone() const {
+    return create(duration_, given_, height_, jumps_);
+}
 
 void JumpTo::startWithTarget(Node* target) {
     JumpBy::startWithTarget(target);

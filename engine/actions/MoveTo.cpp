@@ -10,7 +10,9 @@ MoveTo* MoveTo::create(float duration, const Vec2& position) {
 
 MoveTo::MoveTo(float duration, const Vec2& position) : MoveBy(duration, Vec2{}), destination_(position) {}
 
-MoveTo* MoveTo::clone() const { return create(duration_, destination_); }
+MoveTo* MoveTo::clone() const {
+    return create(duration_, destination_);
+}
 
 void MoveTo::startWithTarget(Node* target) {
     MoveBy::startWithTarget(target);

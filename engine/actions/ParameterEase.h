@@ -7,8 +7,7 @@
 
 namespace engine {
 
-template <float (*Curve)(float, float)>
-class ParameterEase final : public ActionEase {
+template <float (*Curve)(float, float)> class ParameterEase final : public ActionEase {
 public:
     // Null (with a log line) for a null action.
     static ParameterEase* create(FiniteTimeAction* action, float parameter) {

@@ -10,7 +10,9 @@ Place* Place::create(const Vec2& position) {
     return action;
 }
 
-Place* Place::clone() const { return create(position_); }
+Place* Place::clone() const {
+    return create(position_);
+}
 
 void Place::update(float /*t*/) {
     if (target_) {

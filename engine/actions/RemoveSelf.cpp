@@ -10,7 +10,9 @@ RemoveSelf* RemoveSelf::create() {
     return action;
 }
 
-RemoveSelf* RemoveSelf::clone() const { return create(); }
+RemoveSelf* RemoveSelf::clone() const {
+    return create();
+}
 
 void RemoveSelf::update(float /*t*/) {
     if (target_) {

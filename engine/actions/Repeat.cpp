@@ -26,7 +26,9 @@ Repeat::Repeat(FiniteTimeAction* action, unsigned times)
     : ActionInterval(static_cast<float>(usableDuration(action->getDuration()) * static_cast<double>(times))),
       inner_(action), times_(times) {}
 
-Repeat* Repeat::clone() const { return create(inner_->clone(), times_); }
+Repeat* Repeat::clone() const {
+    return create(inner_->clone(), times_);
+}
 
 void Repeat::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -43,9 +45,9 @@ void Repeat::update(float t) {
     }
     const unsigned run = startCount();
     const double progress = static_cast<double>(t) * times_; // in iterations
-    const unsigned reached =
-        t >= 1 ? times_
-               : static_cast<unsigned>(std::min<double>(times_, std::floor(std::max(progress, 0.0) + kIterationTolerance)));
+    const unsigned reached = t >= 1 ? times_
+                                    : static_cast<unsigned>(std::min<double>(
+                                          times_, std::floor(std::max(progress, 0.0) + kIterationTolerance)));
     while (completed_ < reached) {
         inner_->update(1);
         if (!stillRunning(run)) {

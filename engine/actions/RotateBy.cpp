@@ -13,7 +13,9 @@ RotateBy* RotateBy::create(float duration, float degrees) {
 
 RotateBy::RotateBy(float duration, float degrees) : ActionInterval(duration), given_(degrees) {}
 
-RotateBy* RotateBy::clone() const { return create(duration_, given_); }
+RotateBy* RotateBy::clone() const {
+    return create(duration_, given_);
+}
 
 void RotateBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

@@ -10,7 +10,9 @@ RotateTo* RotateTo::create(float duration, float degrees) {
 
 RotateTo::RotateTo(float duration, float degrees) : RotateBy(duration, degrees) {}
 
-RotateTo* RotateTo::clone() const { return create(duration_, given_); }
+RotateTo* RotateTo::clone() const {
+    return create(duration_, given_);
+}
 
 void RotateTo::startWithTarget(Node* target) {
     RotateBy::startWithTarget(target);

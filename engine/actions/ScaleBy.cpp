@@ -2,7 +2,9 @@
 
 namespace engine {
 
-ScaleBy* ScaleBy::create(float duration, float factor) { return create(duration, factor, factor); }
+ScaleBy* ScaleBy::create(float duration, float factor) {
+    return create(duration, factor, factor);
+}
 
 ScaleBy* ScaleBy::create(float duration, float factorX, float factorY) {
     auto* action = new ScaleBy(duration, Vec2{factorX, factorY});
@@ -12,7 +14,9 @@ ScaleBy* ScaleBy::create(float duration, float factorX, float factorY) {
 
 ScaleBy::ScaleBy(float duration, const Vec2& factors) : ScaleTo(duration, factors) {}
 
-ScaleBy* ScaleBy::clone() const { return create(duration_, given_.x, given_.y); }
+ScaleBy* ScaleBy::clone() const {
+    return create(duration_, given_.x, given_.y);
+}
 
 void ScaleBy::startWithTarget(Node* target) {
     ScaleTo::startWithTarget(target);

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
+ScaleTo* ScaleTo::create(float duration, float scale) {
+    return create(duration, scale, scale);
+}
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
     auto* action = new ScaleTo(duration, Vec2{scaleX, scaleY});
@@ -15,7 +17,9 @@ ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
 
 ScaleTo::ScaleTo(float duration, const Vec2& scale) : ActionInterval(duration), given_(scale) {}
 
-ScaleTo* ScaleTo::clone() const { return create(duration_, given_.x, given_.y); }
+ScaleTo* ScaleTo::clone() const {
+    return create(duration_, given_.x, given_.y);
+}
 
 void ScaleTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

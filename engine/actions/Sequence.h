@@ -36,8 +36,8 @@ private:
     [[nodiscard]] std::size_t childAt(double time) const;
 
     std::vector<Child> children_;
-    double total_ = 0;          // the exact sum of the children's durations
-    std::size_t current_ = 0;   // the children before it are finished and stopped
+    double total_ = 0;        // the exact sum of the children's durations
+    std::size_t current_ = 0; // the children before it are finished and stopped
     bool currentRunning_ = false;
 };
 

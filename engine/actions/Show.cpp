@@ -10,7 +10,9 @@ Show* Show::create() {
     return action;
 }
 
-Show* Show::clone() const { return create(); }
+Show* Show::clone() const {
+    return create();
+}
 
 void Show::update(float /*t*/) {
     if (target_) {

@@ -27,7 +27,9 @@ TintTo* TintTo::create(float duration, uint8_t red, uint8_t green, uint8_t blue)
 
 TintTo::TintTo(float duration, const Color3B& color) : ActionInterval(duration), end_(color) {}
 
-TintTo* TintTo::clone() const { return create(duration_, end_); }
+TintTo* TintTo::clone() const {
+    return create(duration_, end_);
+}
 
 void TintTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -36,8 +38,8 @@ void TintTo::startWithTarget(Node* target) {
 
 void TintTo::update(float t) {
     if (target_) {
-        target_->setColor(Color3B{channel(start_.r, end_.r, t), channel(start_.g, end_.g, t),
-                                  channel(start_.b, end_.b, t)});
+        target_->setColor(
+            Color3B{channel(start_.r, end_.r, t), channel(start_.g, end_.g, t), channel(start_.b, end_.b, t)});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/base/FileUtils.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/PlistReader.h"
 
 #include <cstdio>
 #include <fcntl.h>
@@ -79,11 +80,14 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
         return {};
     }
     if (name.front() == '/') {
-        bool allowed = staysInside(name) && hasPrefix(name, writablePath_);
+        // Inside a root means: below its prefix, with no ".." climbing back out of it.
+        const auto inside = [&name](const std::string& root) {
+            return hasPrefix(name, root) && staysInside(name.substr(root.size()));
+        };
+        bool allowed = inside(writablePath_) || inside(overrideRoot_);
         for (const auto& r : roots_) {
-            allowed = allowed || (staysInside(name) && hasPrefix(name, r));
+            allowed = allowed || inside(r);
         }
-        allowed = allowed || (staysInside(name) && hasPrefix(name, overrideRoot_));
         if (!allowed) {
             log("FileUtils: refused '%s': outside the asset roots", name.c_str());
             return {};
@@ -126,6 +130,27 @@ std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
 std::string FileUtils::getStringFromFile(const std::string& name) const {
     const auto data = getDataFromFile(name);
     return {data.begin(), data.end()};
+}
+
+ValueMap FileUtils::getValueMapFromFile(const std::string& name) const {
+    const auto data = getDataFromFile(name);
+    if (data.empty()) {
+        return {};
+    }
+    PlistResult result = PlistReader::parse(data.data(), data.size(), PlistReader::Mode::Lenient);
+    if (!result.ok()) {
+        log("FileUtils: plist '%s' unreadable: %s", name.c_str(), result.error.c_str());
+        return {};
+    }
+    if (result.value.getType() != Value::Type::Map) {
+        log("FileUtils: plist '%s' has no dictionary at its root", name.c_str());
+        return {};
+    }
+    if (!result.warnings.empty()) {
+        log("FileUtils: plist '%s': %zu part(s) skipped, the first: %s", name.c_str(), result.warnings.size(),
+            result.warnings.front().c_str());
+    }
+    return std::move(result.value.mutableMap());
 }
 
 bool FileUtils::writeFileAtomically(const std::string& fullPath, const void* data, std::size_t size) {

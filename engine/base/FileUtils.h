@@ -3,6 +3,8 @@
 // elsewhere) is refused with a log line. An optional override root wins over the others, name by name.
 #pragma once
 
+#include "engine/base/Value.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,6 +28,9 @@ public:
     // Empty when the file is missing or unreadable (logged).
     [[nodiscard]] std::vector<uint8_t> getDataFromFile(const std::string& name) const;
     [[nodiscard]] std::string getStringFromFile(const std::string& name) const;
+    // The root dictionary of an XML plist, read leniently. Empty (logged) when the file is missing,
+    // malformed or its root is not a dictionary.
+    [[nodiscard]] ValueMap getValueMapFromFile(const std::string& name) const;
 
     // Writes a temporary file beside `fullPath`, syncs it and renames it over `fullPath`:
     // readers see the old content or the new, never a part. False (logged) on any failure.

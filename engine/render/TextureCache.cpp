@@ -13,12 +13,12 @@ Texture* TextureCache::addImage(const std::string& name) {
     if (Texture* cached = getTextureForKey(name)) {
         return cached;
     }
-    // FileUtils logs a missing name, the loader an undecodable file: one line either way.
-    const std::string fullPath = FileUtils::getInstance().fullPathForFilename(name);
-    if (fullPath.empty()) {
+    // FileUtils logs a missing name, the decoder an undecodable file.
+    const std::vector<uint8_t> encoded = FileUtils::getInstance().getDataFromFile(name);
+    if (encoded.empty()) {
         return nullptr;
     }
-    Texture* texture = Texture::createFromFile(fullPath);
+    Texture* texture = Texture::createFromEncoded(encoded.data(), encoded.size(), name);
     if (texture != nullptr) {
         textures_[name] = texture;
     }

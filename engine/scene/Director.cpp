@@ -21,6 +21,8 @@ Director::Director()
     : scheduler_(std::make_unique<Scheduler>()), actionManager_(std::make_unique<ActionManager>()),
       touchDispatcher_(std::make_unique<TouchDispatcher>()) {
     touchDispatcher_->setViewToDesign([this](Vec2 p) { return convertToGL(p); });
+    // Made first, so that it is destroyed after the director, whose teardown drains it.
+    (void)AutoreleasePool::instance();
 }
 
 Director::~Director() { reset(); }

@@ -26,6 +26,17 @@ void TransitionRoundFade::drawOverlay(DrawList& list, const AffineTransform& par
         return;
     }
     const Color4B black{0, 0, 0, 255};
+    if (inner < 1) {
+        // Closed: one quad. A ring with a collapsed inner edge has degenerate triangles, which SDL's
+        // software renderer mistakes for rectangles.
+        const Vec2 corners[4] = {{0, 0}, {size.width, 0}, {0, size.height}, {size.width, size.height}};
+        Vertex quad[4];
+        for (int i = 0; i < 4; ++i) {
+            quad[i] = Vertex{parentToWorld.apply(corners[i]), black, {}};
+        }
+        list.addQuad(nullptr, BlendFunc::alpha(), quad);
+        return;
+    }
     std::vector<Vertex> vertices;
     std::vector<int> indices;
     vertices.reserve(2 * kSegments);

@@ -13,6 +13,7 @@ class TransitionScene : public Scene {
 public:
     // Null when scene is null. A duration of 0 or less finishes on the first frame.
     static TransitionScene* create(float duration, Scene* scene);
+    using Scene::init;
     bool init(float duration, Scene* scene);
 
     [[nodiscard]] Scene* getInScene() const { return inScene_.get(); }

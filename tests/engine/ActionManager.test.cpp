@@ -44,11 +44,11 @@ TEST_F(ActionManagerTest, StopsEachActionExactlyOnceHoweverItEnds) {
     Probe* removed = run(Probe::create("removed", 1, journal));
     run(Probe::create("all", 1, journal));
     step(0.2f);
-    manager().removeActionByTag(7, node());
-    manager().removeAction(removed);
-    manager().removeAction(removed);
-    manager().removeAllActionsFromTarget(node());
-    manager().removeAllActionsFromTarget(node());
+    node()->stopActionByTag(7); // the node's forms, which go through the director's manager
+    node()->stopAction(removed);
+    node()->stopAction(removed);
+    node()->stopAllActions();
+    node()->stopAllActions();
     step(0.2f);
     for (const char* name : {"finishing", "tagged", "removed", "all"}) {
         EXPECT_EQ(countOf(journal, std::string(name) + " stop"), 1) << name;
@@ -117,6 +117,23 @@ TEST_F(ActionManagerTest, ANodeDeletedByAStepOfAnotherNodeIsSkipped) {
     step(0.5f);
     step(0.5f);
     EXPECT_EQ(journal, (Journal{"doomed start", "doomed stop"}));
+}
+
+TEST_F(ActionManagerTest, ReleasingAnActionMayDeleteANodeThatHasActionsOfItsOwn) {
+    Node* other = Node::create();
+    manager().addAction(Probe::create("other", 5, journal), other, false);
+    RefPtr<Node> onlyOwner = other;
+    AutoreleasePool::instance().drain();
+    // The call holds the last reference to `other`: releasing the finished call deletes the node, whose
+    // destructor asks the manager to drop its actions while the manager clears out finished ones.
+    run(CallFunc::create([owner = std::move(onlyOwner)] {}));
+    for (int i = 0; i < 3; ++i) {
+        run(MoveBy::create(0.01f * i, {1, 0}));
+    }
+    AutoreleasePool::instance().drain();
+    step(0.1f);
+    step(0.1f);
+    EXPECT_EQ(journal, (Journal{"other start", "other stop"}));
 }
 
 } // namespace

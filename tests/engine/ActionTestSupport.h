@@ -46,10 +46,14 @@ public:
     void stop() override {
         journal_.push_back(name_ + " stop");
         ActionInterval::stop();
+        if (onStop) {
+            onStop();
+        }
     }
 
     float lastT = -1;
-    std::function<void()> onEnd; // runs after the final update is written down
+    std::function<void()> onEnd;  // runs after the final update is written down
+    std::function<void()> onStop; // runs after the stop is written down
 
 private:
     Probe(std::string name, float duration, Journal& journal)
@@ -78,8 +82,7 @@ protected:
 
     static ActionManager& manager() { return Director::getInstance().getActionManager(); }
     [[nodiscard]] Node* node() const { return node_.get(); }
-    template <class A>
-    A* run(A* action) {
+    template <class A> A* run(A* action) {
         manager().addAction(action, node(), false);
         return action;
     }

@@ -17,7 +17,8 @@ namespace {
 class CompositeActions : public ActionTest {};
 
 TEST_F(CompositeActions, AnInstantBetweenTwoTimedActionsFiresOnceWhenTheFirstEnds) {
-    run(Sequence::create({Probe::create("A", 0.5f, journal), note("call", journal), Probe::create("B", 0.5f, journal)}));
+    run(Sequence::create(
+        {Probe::create("A", 0.5f, journal), note("call", journal), Probe::create("B", 0.5f, journal)}));
     advance(0.49f, 0.01f);
     EXPECT_EQ(journal, (Journal{"A start"}));
     step(0.01f);
@@ -27,9 +28,11 @@ TEST_F(CompositeActions, AnInstantBetweenTwoTimedActionsFiresOnceWhenTheFirstEnd
 
     // 0.1 s into a 0.3 s sequence: t × duration falls a rounding step short of 0.1.
     journal.clear();
-    run(Sequence::create({Probe::create("A", 0.1f, journal), note("call", journal), Probe::create("B", 0.2f, journal)}));
+    Probe* second = Probe::create("B", 0.2f, journal);
+    run(Sequence::create({Probe::create("A", 0.1f, journal), note("call", journal), second}));
     step(0.1f);
     EXPECT_EQ(journal, (Journal{"A start", "A end", "A stop", "call", "B start"}));
+    EXPECT_EQ(second->lastT, 0) << "starts at its beginning, not a rounding step before";
 }
 
 TEST_F(CompositeActions, OneLongStepRunsEveryChildItPassesOnceAndInOrder) {
@@ -82,8 +85,8 @@ TEST_F(CompositeActions, RepeatRestartsItsActionEachTime) {
 TEST_F(CompositeActions, RepeatMatchesEveryStartWithAStop) {
     run(Repeat::create(Probe::create("P", 0.25f, journal), 3));
     advance(1, 0.05f);
-    EXPECT_EQ(journal, (Journal{"P start", "P end", "P stop", "P start", "P end", "P stop", "P start", "P end",
-                                "P stop"}));
+    EXPECT_EQ(journal,
+              (Journal{"P start", "P end", "P stop", "P start", "P end", "P stop", "P start", "P end", "P stop"}));
 }
 
 TEST_F(CompositeActions, RepeatOfAnInstantRunsItExactlyNTimes) {
@@ -148,14 +151,20 @@ TEST_F(CompositeActions, ContainersStopEveryChildTheyStartedExactlyOnce) {
     using Wrap = std::function<Action*(Journal&)>;
     const std::pair<const char*, Wrap> containers[] = {
         {"sequence",
-         [](Journal& j) { return Sequence::create({Probe::create("P", 1, j), Probe::create("Q", 1, j)}); }},
-        {"spawn", [](Journal& j) { return Spawn::create({Probe::create("P", 1, j), Probe::create("Q", 3, j)}); }},
+         [](Journal& j) {
+             return Sequence::create({Probe::create("P", 1, j), Probe::create("Q", 1, j)});
+         }},
+        {"spawn",
+         [](Journal& j) {
+             return Spawn::create({Probe::create("P", 1, j), Probe::create("Q", 3, j)});
+         }},
         {"repeat", [](Journal& j) { return Repeat::create(Probe::create("P", 1, j), 3); }},
         {"repeat forever", [](Journal& j) { return RepeatForever::create(Probe::create("P", 1, j)); }},
         {"ease", [](Journal& j) { return EaseBackOut::create(Probe::create("P", 2, j)); }},
-        {"nested", [](Journal& j) {
-             return Repeat::create(Sequence::create({Probe::create("P", 0.5f, j),
-                                                     Spawn::create({Probe::create("Q", 1, j)})}), 2);
+        {"nested",
+         [](Journal& j) {
+             return Repeat::create(
+                 Sequence::create({Probe::create("P", 0.5f, j), Spawn::create({Probe::create("Q", 1, j)})}), 2);
          }},
     };
     for (const float stopAfter : {0.5f, 1.5f, 2.5f, 10.0f}) {
@@ -166,7 +175,8 @@ TEST_F(CompositeActions, ContainersStopEveryChildTheyStartedExactlyOnce) {
             advance(stopAfter, 0.1f);
             manager().removeAllActionsFromTarget(node());
             for (const char* child : {"P", "Q"}) {
-                EXPECT_EQ(countOf(journal, std::string(child) + " start"), countOf(journal, std::string(child) + " stop"))
+                EXPECT_EQ(countOf(journal, std::string(child) + " start"),
+                          countOf(journal, std::string(child) + " stop"))
                     << child;
             }
             EXPECT_FALSE(journal.empty());
@@ -187,8 +197,14 @@ TEST_F(CompositeActions, ACallbackThatStopsItsOwnSequenceEndsItThere) {
 TEST_F(CompositeActions, AChildThatStopsItsContainerAsItEndsIsStoppedOnce) {
     using Wrap = std::function<Action*(Probe*)>;
     const std::pair<const char*, Wrap> containers[] = {
-        {"sequence", [this](Probe* p) { return Sequence::create({p, Probe::create("B", 1, journal)}); }},
-        {"spawn", [this](Probe* p) { return Spawn::create({p, Probe::create("B", 1, journal)}); }},
+        {"sequence",
+         [this](Probe* p) {
+             return Sequence::create({p, Probe::create("B", 1, journal)});
+         }},
+        {"spawn",
+         [this](Probe* p) {
+             return Spawn::create({p, Probe::create("B", 1, journal)});
+         }},
         {"repeat", [](Probe* p) { return Repeat::create(p, 3); }},
         {"repeat forever", [](Probe* p) { return RepeatForever::create(p); }},
     };

@@ -27,7 +27,8 @@ TEST(EaseCurves, MatchReferenceValues) {
         {"bounce out", bounceOut, {0.0756f, 0.4727f, 0.7656f, 0.9727f, 0.9881f}},
         {"bounce in", bounceIn, {0.0119f, 0.0273f, 0.2344f, 0.5273f, 0.9244f}},
         {"bounce in-out", bounceInOut, {0.0300f, 0.1172f, 0.5000f, 0.8828f, 0.9700f}},
-        {"elastic out", [](float t) { return elasticOut(t, kElasticPeriod); },
+        {"elastic out",
+         [](float t) { return elasticOut(t, kElasticPeriod); },
          {1.2500f, 0.9116f, 1.0156f, 1.0055f, 0.9980f}},
         {"ease in 2", [](float t) { return powerIn(t, 2); }, {0.0100f, 0.0625f, 0.2500f, 0.5625f, 0.8100f}},
         {"ease out 2", [](float t) { return powerOut(t, 2); }, {0.1900f, 0.4375f, 0.7500f, 0.9375f, 0.9900f}},
@@ -38,6 +39,11 @@ TEST(EaseCurves, MatchReferenceValues) {
         {"quint out", polynomialOut<5>, {0.40951f, 0.762695f, 0.96875f, 0.999023f, 0.99999f}},
         {"sine in", sineIn, {0.012312f, 0.076120f, 0.292893f, 0.617317f, 0.843566f}},
         {"exponential out", exponentialOut, {0.5f, 0.823223f, 0.96875f, 0.994476f, 0.998047f}},
+        // The "in" curves are the "out" ones mirrored: f(t) = 1 - out(1 - t).
+        {"exponential in", exponentialIn, {0.001953f, 0.005524f, 0.03125f, 0.176777f, 0.5f}},
+        {"elastic in",
+         [](float t) { return elasticIn(t, kElasticPeriod); },
+         {0.0020f, -0.0055f, -0.0156f, 0.0884f, -0.2500f}},
     };
     for (const auto& c : cases) {
         for (std::size_t i = 0; i < kTimes.size(); ++i) {
@@ -48,11 +54,20 @@ TEST(EaseCurves, MatchReferenceValues) {
 
 TEST(EaseCurves, EveryCurveStartsAtZeroAndEndsAtOne) {
     const std::pair<const char*, Curve> curves[] = {
-        {"back in", backIn}, {"back out", backOut}, {"back in-out", backInOut},
-        {"bounce in", bounceIn}, {"bounce out", bounceOut}, {"bounce in-out", bounceInOut},
-        {"sine in", sineIn}, {"sine out", sineOut}, {"sine in-out", sineInOut},
-        {"exponential in", exponentialIn}, {"exponential out", exponentialOut},
-        {"quart in", polynomialIn<4>}, {"quart out", polynomialOut<4>}, {"quart in-out", polynomialInOut<4>},
+        {"back in", backIn},
+        {"back out", backOut},
+        {"back in-out", backInOut},
+        {"bounce in", bounceIn},
+        {"bounce out", bounceOut},
+        {"bounce in-out", bounceInOut},
+        {"sine in", sineIn},
+        {"sine out", sineOut},
+        {"sine in-out", sineInOut},
+        {"exponential in", exponentialIn},
+        {"exponential out", exponentialOut},
+        {"quart in", polynomialIn<4>},
+        {"quart out", polynomialOut<4>},
+        {"quart in-out", polynomialInOut<4>},
         {"ease in 2.5", [](float t) { return powerIn(t, 2.5f); }},
         {"ease out 2.5", [](float t) { return powerOut(t, 2.5f); }},
         {"ease in-out 2.5", [](float t) { return powerInOut(t, 2.5f); }},
@@ -76,7 +91,7 @@ TEST(EaseCurves, NonsenseParametersGiveFiniteValues) {
             }
         }
     }
-    EXPECT_FLOAT_EQ(powerIn(0.3f, 0), 0.3f);   // a nonsense rate is the straight line
+    EXPECT_FLOAT_EQ(powerIn(0.3f, 0), 0.3f);     // a nonsense rate is the straight line
     EXPECT_FLOAT_EQ(elasticOut(0.1f, 0), 1.25f); // a period of 0 is the default period
     EXPECT_NEAR(elasticInOut(0.3f, 0), elasticInOut(0.3f, 0.45f), 1e-6f);
 }

@@ -3,6 +3,12 @@
 #include "tests/engine/DirectorFixture.h"
 
 #include "engine/base/RefPtr.h"
+
+#include "tests/engine/ActionTestSupport.h"
+
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/RefPtr.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
 
@@ -230,6 +236,53 @@ TEST_F(NodeLifecycle, MemberCallbacksAreKeyedByNodeAndFunction) {
     first->unscheduleUpdate();
     frames(5);
     EXPECT_EQ(first->updates, 60);
+}
+
+TEST_F(NodeLifecycle, ActionsRunOnlyWhileInTheRunningScene) {
+    engine::Scene* scene = engine::Scene::create();
+    director().runWithScene(scene);
+    RefPtr<Node> node = Node::create();
+    node->runAction(engine::MoveBy::create(1.0f, Vec2{60, 0}));
+    frames(60);
+    EXPECT_EQ(node->getPosition(), (Vec2{0, 0}));
+    scene->addChild(node.get());
+    frames(30);
+    expectNear(node->getPosition(), Vec2{30, 0});
+    node->removeFromParentAndCleanup(false);
+    frames(30);
+    expectNear(node->getPosition(), Vec2{30, 0});
+    scene->addChild(node.get());
+    frames(30);
+    expectNear(node->getPosition(), Vec2{60, 0});
+}
+
+TEST_F(NodeLifecycle, RemovingANodeOrItsSceneStopsEveryRunningAction) {
+    using engine::testing::Probe;
+    engine::testing::Journal journal;
+    engine::Scene* scene = engine::Scene::create();
+    director().runWithScene(scene);
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    scene->addChild(parent);
+    parent->addChild(child);
+    parent->runAction(Probe::create("a", 1.0f, journal));
+    parent->runAction(engine::Sequence::create({Probe::create("b1", 0.1f, journal), Probe::create("b2", 1.0f, journal)}));
+    child->runAction(Probe::create("c", 1.0f, journal));
+    frames(10);
+    journal.clear();
+    const engine::RefPtr<Node> keepParent(parent); // the scene held the only reference
+    parent->removeFromParent(); // the subtree goes with it
+    EXPECT_EQ(journal, (engine::testing::Journal{"a stop", "b2 stop", "c stop"}));
+    EXPECT_EQ(parent->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(child->getNumberOfRunningActions(), 0u);
+
+    Node* other = Node::create();
+    scene->addChild(other);
+    other->runAction(Probe::create("d", 1.0f, journal));
+    journal.clear();
+    director().replaceScene(engine::Scene::create());
+    frames(1);
+    EXPECT_EQ(journal, (engine::testing::Journal{"d stop"}));
 }
 
 TEST_F(NodeLifecycle, AutoreleasedNodesThatNobodyKeepsDieAtTheEndOfTheFrame) {

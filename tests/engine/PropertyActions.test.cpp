@@ -14,12 +14,14 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Place.h"
 #include "engine/actions/RemoveSelf.h"
+#include "engine/actions/Repeat.h"
 #include "engine/actions/RotateBy.h"
 #include "engine/actions/RotateTo.h"
 #include "engine/actions/ScaleBy.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
+#include "engine/actions/Spawn.h"
 #include "engine/actions/TintTo.h"
 
 #include <cmath>
@@ -30,11 +32,21 @@ namespace {
 
 // One property of a node read as up to three numbers.
 using Reading = std::vector<float>;
-Reading positionOf(const Node* n) { return {n->getPositionX(), n->getPositionY()}; }
-Reading scaleOf(const Node* n) { return {n->getScaleX(), n->getScaleY()}; }
-Reading rotationOf(const Node* n) { return {n->getRotation()}; }
-Reading opacityOf(const Node* n) { return {static_cast<float>(n->getOpacity())}; }
-Reading colorOf(const Node* n) { return {float(n->getColor().r), float(n->getColor().g), float(n->getColor().b)}; }
+Reading positionOf(const Node* n) {
+    return {n->getPositionX(), n->getPositionY()};
+}
+Reading scaleOf(const Node* n) {
+    return {n->getScaleX(), n->getScaleY()};
+}
+Reading rotationOf(const Node* n) {
+    return {n->getRotation()};
+}
+Reading opacityOf(const Node* n) {
+    return {static_cast<float>(n->getOpacity())};
+}
+Reading colorOf(const Node* n) {
+    return {float(n->getColor().r), float(n->getColor().g), float(n->getColor().b)};
+}
 
 struct PropertyCase {
     const char* name;
@@ -47,6 +59,7 @@ struct PropertyCase {
 class PropertyActions : public ActionTest {};
 
 TEST_F(PropertyActions, FollowTheirFormulasAndEndExactly) {
+    // clang-format off
     const PropertyCase cases[] = {
         {"move by", [](Node* n) { n->setPosition(10, 20); }, [] { return MoveBy::create(1, {100, -40}); },
          positionOf, {{0.25f, {35, 10}}, {1, {110, -20}}}},
@@ -98,6 +111,7 @@ TEST_F(PropertyActions, FollowTheirFormulasAndEndExactly) {
         {"ease in rate 2", [](Node* n) { n->setPosition(0, 0); },
          [] { return EaseIn::create(MoveBy::create(1, {100, 0}), 2); }, positionOf, {{0.5f, {25, 0}}, {1, {100, 0}}}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RefPtr<Node> target = Node::create();
@@ -133,13 +147,25 @@ TEST_F(PropertyActions, StartValuesAreTakenWhenTheActionStartsNotWhenItIsMade) {
 }
 
 TEST_F(PropertyActions, ADurationOfZeroOrLessCompletesOnTheFirstStep) {
+    using Build = std::function<FiniteTimeAction*(float)>;
+    // clang-format off
+    const std::pair<const char*, Build> shapes[] = {
+        {"alone", [](float d) { return MoveBy::create(d, {10, 0}); }},
+        {"in a sequence", [](float d) { return Sequence::create({MoveBy::create(d, {4, 0}), MoveBy::create(d, {6, 0})}); }},
+        {"in a spawn", [](float d) { return Spawn::create({MoveBy::create(d, {10, 0}), DelayTime::create(d)}); }},
+        {"repeated", [](float d) { return Repeat::create(MoveBy::create(d, {5, 0}), 2); }},
+        {"eased", [](float d) { return EaseBounceOut::create(MoveBy::create(d, {10, 0})); }},
+    };
+    // clang-format on
     for (const float duration : {0.0f, -1.0f, NAN, INFINITY}) {
-        SCOPED_TRACE(duration);
-        node()->setPosition(0, 0);
-        run(MoveBy::create(duration, {10, 0}));
-        step(1.0f / 60);
-        EXPECT_EQ(node()->getPositionX(), 10);
-        EXPECT_EQ(manager().getNumberOfRunningActionsInTarget(node()), 0u);
+        for (const auto& [shape, build] : shapes) {
+            SCOPED_TRACE(std::string(shape) + ", duration " + std::to_string(duration));
+            node()->setPosition(0, 0);
+            run(build(duration));
+            step(1.0f / 60);
+            EXPECT_EQ(node()->getPositionX(), 10);
+            EXPECT_EQ(manager().getNumberOfRunningActionsInTarget(node()), 0u);
+        }
     }
 }
 

@@ -1,0 +1,26 @@
+// LaunchOptions: the desktop launcher's command line (proj.linux). Every option is checked; a bad one
+// gives a message instead of a guess.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct LaunchOptions {
+    std::string language = "en";
+    int width = 1024;
+    int height = 768;
+    std::optional<uint64_t> seed;
+    bool headless = false;
+    bool fullscreen = false;
+    // The engine's own demo scene instead of the game.
+    bool engineDemo = false;
+    std::optional<long> frames;
+    std::string screenshotDir;
+    std::string assetDir;
+
+    // Nothing, with `error` set, when an option is unknown or its value is malformed.
+    [[nodiscard]] static std::optional<LaunchOptions> parse(const std::vector<std::string>& args, std::string& error);
+    [[nodiscard]] static const char* usage();
+};

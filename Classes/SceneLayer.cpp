@@ -1,0 +1,84 @@
+#include "Classes/SceneLayer.h"
+
+#include "Classes/GoogleAnalytics.h"
+#include "Classes/Navigation.h"
+#include "Classes/demoClass.h"
+#include "engine/base/Log.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/Director.h"
+
+bool SceneLayer::init() {
+    if (!engine::Layer::init() || !buildContent()) {
+        return false;
+    }
+    if (traits_.analyticsName != nullptr) {
+        GoogleAnalytics::sendScreen(traits_.analyticsName);
+    }
+    demoClass::QELPromotion_ShowHomeScreenPopup(false);
+    setTouchEnabled(traits_.touchAtCreation);
+    if (traits_.backKeyAfterDelay) {
+        scheduleOnce([this](float dt) { keyPadTouch(dt); }, kBackKeyDelay, "keyPadTouch");
+    }
+    return true;
+}
+
+void SceneLayer::keyPadTouch(float /*dt*/) {
+    setKeypadEnabled(true);
+}
+
+void SceneLayer::ManageMultitouch(float /*dt*/) {
+    touchLocked_ = false;
+}
+
+void SceneLayer::lockTouch(float unlockAfter) {
+    touchLocked_ = true;
+    scheduleOnce([this](float dt) { ManageMultitouch(dt); }, unlockAfter, "ManageMultitouch");
+}
+
+void SceneLayer::lockForSceneChange() {
+    setTouchEnabled(false);
+    setKeypadEnabled(false);
+}
+
+bool SceneLayer::takeFirstTouch(const std::vector<engine::Touch*>& touches) {
+    if (touches.empty() || touches.front() == nullptr) {
+        return false;
+    }
+    const auto& director = engine::Director::getInstance();
+    lastTouch_ = convertToNodeSpace(director.convertToGL(touches.front()->getLocationInView()));
+    return true;
+}
+
+void SceneLayer::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
+    if (takeFirstTouch(touches)) {
+        touchBegan(lastTouch_);
+    }
+}
+
+void SceneLayer::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
+    if (takeFirstTouch(touches)) {
+        touchMoved(lastTouch_);
+    }
+}
+
+void SceneLayer::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
+    if (!takeFirstTouch(touches)) {
+        return;
+    }
+    if (traits_.writesTouchLine) {
+        engine::log("ccp(POSX*%2.0F,POSY*%2.0F)", static_cast<double>(lastTouch_.x), static_cast<double>(lastTouch_.y));
+    }
+    touchEnded(lastTouch_);
+}
+
+void SceneLayer::onTouchesCancelled(const std::vector<engine::Touch*>& touches) {
+    onTouchesEnded(touches);
+}
+
+void SceneLayer::onKeyBackClicked() {
+    onBackKey();
+}
+
+void SceneLayer::onBackKey() {
+    Navigation::follow(traits_.id, Trigger::BackKey, this);
+}

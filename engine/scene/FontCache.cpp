@@ -1,0 +1,101 @@
+#include "engine/scene/FontCache.h"
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+
+#include <SDL_ttf.h>
+#include <sys/stat.h>
+
+namespace engine {
+
+namespace {
+
+bool hasFontExtension(const std::string& name) {
+    const auto dot = name.rfind('.');
+    if (dot == std::string::npos) {
+        return false;
+    }
+    std::string extension = name.substr(dot);
+    for (char& c : extension) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return extension == ".ttf" || extension == ".otf" || extension == ".ttc";
+}
+
+bool isSystemFile(const char* path) {
+    struct stat st {};
+    return ::stat(path, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+} // namespace
+
+void FontCache::FontCloser::operator()(TTF_Font* font) const {
+    TTF_CloseFont(font);
+}
+
+FontCache& FontCache::getInstance() {
+    static FontCache instance;
+    return instance;
+}
+
+FontCache::FontCache() {
+    ready_ = TTF_WasInit() > 0 || TTF_Init() == 0;
+    if (!ready_) {
+        log("Label: font rendering unavailable: %s", TTF_GetError());
+    }
+}
+
+FontCache::~FontCache() {
+    fonts_.clear();
+    if (ready_) {
+        TTF_Quit();
+    }
+}
+
+void FontCache::clear() {
+    fonts_.clear();
+}
+
+std::string FontCache::resolve(const std::string& family) {
+    const FileUtils& files = FileUtils::getInstance();
+    if (!family.empty()) {
+        const std::string candidates[] = {hasFontExtension(family) ? family : std::string(),
+                                          hasFontExtension(family) ? "fonts/" + family : std::string(),
+                                          "fonts/" + family + ".ttf", "fonts/" + family + ".otf"};
+        for (const auto& candidate : candidates) {
+            if (!candidate.empty() && files.isFileExist(candidate)) {
+                return files.fullPathForFilename(candidate);
+            }
+        }
+    }
+    if (reported_.insert(family).second) {
+        log("Label: font '%s' not found; using the default font", family.c_str());
+    }
+    if (files.isFileExist(kDefaultFontAsset)) {
+        return files.fullPathForFilename(kDefaultFontAsset);
+    }
+    return isSystemFile(kSystemFallback) ? kSystemFallback : std::string();
+}
+
+TTF_Font* FontCache::font(const std::string& family, int pointSize) {
+    if (!ready_) {
+        return nullptr;
+    }
+    const std::string path = resolve(family);
+    if (path.empty()) {
+        if (reported_.insert("<no default>").second) {
+            log("Label: no default font either; labels stay empty");
+        }
+        return nullptr;
+    }
+    auto& slot = fonts_[{path, pointSize}];
+    if (!slot) {
+        slot.reset(TTF_OpenFont(path.c_str(), pointSize));
+        if (!slot) {
+            log("Label: cannot open font '%s': %s", path.c_str(), TTF_GetError());
+        }
+    }
+    return slot.get();
+}
+
+} // namespace engine

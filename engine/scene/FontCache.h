@@ -1,0 +1,45 @@
+// FontCache: TrueType fonts by family name and size, opened once through SDL_ttf. A family resolves
+// to a file in the assets' font folder ("fonts/<family>.ttf" or ".otf"; a name that is itself a
+// font file is taken as it is). An unknown family falls back to the default font with one log line
+// per family; with no font at all, labels stay empty. The font counterpart of the texture cache.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+typedef struct _TTF_Font TTF_Font; // NOLINT(modernize-use-using): matches SDL_ttf's own declaration
+
+namespace engine {
+
+class FontCache {
+public:
+    // Tried in order when a family is unknown: the assets' default, then the system's.
+    static constexpr const char* kDefaultFontAsset = "fonts/default.ttf";
+    static constexpr const char* kSystemFallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+    static FontCache& getInstance();
+    ~FontCache();
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+
+    // The font file for a family, or the default font's; "" when there is none at all.
+    [[nodiscard]] std::string resolve(const std::string& family);
+    // Null (logged) when no font can be opened.
+    [[nodiscard]] TTF_Font* font(const std::string& family, int pointSize);
+    void clear();
+
+private:
+    FontCache();
+    struct FontCloser {
+        void operator()(TTF_Font* font) const;
+    };
+
+    bool ready_ = false;
+    std::map<std::pair<std::string, int>, std::unique_ptr<TTF_Font, FontCloser>> fonts_;
+    std::set<std::string> reported_;
+};
+
+} // namespace engine

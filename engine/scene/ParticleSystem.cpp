@@ -1,0 +1,235 @@
+#include "engine/scene/ParticleSystem.h"
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/EmbeddedImage.h"
+#include "engine/render/TextureCache.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// A soft white disc: the picture of particles whose file names none.
+Texture* makeDefaultTexture() {
+    constexpr int kSide = 32;
+    std::vector<uint8_t> rgba(kSide * kSide * 4, 255);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / kSide * 2 - 1;
+            const float dy = (static_cast<float>(y) + 0.5f) / kSide * 2 - 1;
+            const float edge = 1.0f - std::sqrt(dx * dx + dy * dy);
+            rgba[static_cast<std::size_t>((y * kSide + x) * 4 + 3)] =
+                toByte(std::fmin(1.0f, std::fmax(0.0f, edge * 2)));
+        }
+    }
+    return Texture::createFromPixels(kSide, kSide, rgba.data());
+}
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string baseName(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
+    return createAutoreleased<ParticleSystem>(plistFile);
+}
+
+ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config) {
+    return createAutoreleased<ParticleSystem>(config);
+}
+
+ParticleSystem::~ParticleSystem() = default;
+
+bool ParticleSystem::init(const ParticleConfig& config) {
+    if (!Node::init()) {
+        return false;
+    }
+    emitter_ = std::make_unique<ParticleEmitter>(config);
+    blend_ = config.blend;
+    positionType_ = config.positionType;
+    setAnchorPoint({0, 0});
+    setPosition(config.sourcePosition);
+    texture_ = makeDefaultTexture();
+    if (texture_) {
+        textureRect_ = Rect(Vec2(), texture_->getContentSize());
+    }
+    return true;
+}
+
+bool ParticleSystem::init(const std::string& plistFile) {
+    const ValueMap map = FileUtils::getInstance().getValueMapFromFile(plistFile);
+    if (map.empty()) {
+        log("ParticleSystem: no particles from '%s'", plistFile.c_str());
+        return false;
+    }
+    std::vector<std::string> warnings;
+    const ParticleConfig config = ParticleConfig::fromValueMap(map, warnings);
+    if (!warnings.empty()) {
+        log("ParticleSystem: '%s': %zu value(s) defaulted, the first: %s", plistFile.c_str(), warnings.size(),
+            warnings.front().c_str());
+    }
+    if (!init(config)) {
+        return false;
+    }
+    loadTexture(plistFile);
+    return true;
+}
+
+void ParticleSystem::loadTexture(const std::string& plistFile) {
+    const ParticleConfig& config = getConfig();
+    if (!config.textureFileName.empty()) {
+        // Beside the plist; a folder part that does not match falls back to the bare name there.
+        for (const std::string& candidate :
+             {folderOf(plistFile) + config.textureFileName, folderOf(plistFile) + baseName(config.textureFileName)}) {
+            if (FileUtils::getInstance().isFileExist(candidate)) {
+                if (Texture* texture = TextureCache::getInstance().addImage(candidate)) {
+                    setTexture(texture);
+                    return;
+                }
+            }
+        }
+    }
+    if (!config.textureImageData.empty()) {
+        const EmbeddedImage image = decodeEmbeddedImage(config.textureImageData);
+        Texture* texture =
+            image.encoded.empty()
+                ? nullptr
+                : Texture::createFromEncoded(image.encoded.data(), image.encoded.size(), plistFile + " (embedded)");
+        if (texture) {
+            setTexture(texture);
+            return;
+        }
+        log("ParticleSystem: '%s': embedded image unusable (%s); using the default picture", plistFile.c_str(),
+            image.error.empty() ? "undecodable" : image.error.c_str());
+        return;
+    }
+    if (!config.textureFileName.empty()) {
+        log("ParticleSystem: '%s': texture '%s' not found; using the default picture", plistFile.c_str(),
+            config.textureFileName.c_str());
+    }
+}
+
+void ParticleSystem::resetSystem() {
+    emitter_->reset();
+}
+
+void ParticleSystem::stopSystem() {
+    emitter_->stop();
+}
+
+void ParticleSystem::setTexture(Texture* texture) {
+    if (texture) {
+        setTextureWithRect(texture, Rect(Vec2(), texture->getContentSize()));
+    }
+}
+
+void ParticleSystem::setTextureWithRect(Texture* texture, const Rect& rect) {
+    if (texture) {
+        texture_ = texture;
+        textureRect_ = rect;
+    }
+}
+
+void ParticleSystem::onEnter() {
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+Vec2 ParticleSystem::referencePoint() const {
+    switch (positionType_) {
+    case PositionType::Free:
+        return convertToWorldSpace(Vec2());
+    case PositionType::Relative:
+        return getPosition();
+    case PositionType::Grouped:
+        break;
+    }
+    return {};
+}
+
+void ParticleSystem::update(float dt) {
+    emitter_->update(dt, referencePoint());
+    if (autoRemoveOnFinish_ && emitter_->isFinished() && getParent()) {
+        // Stay alive until the frame ends: this call is still running inside the node.
+        retain();
+        autorelease();
+        removeFromParent();
+    }
+}
+
+void ParticleSystem::draw(DrawList& list, const AffineTransform& nodeToWorld) {
+    const std::size_t count = emitter_->getParticleCount();
+    if (count == 0 || !texture_) {
+        return;
+    }
+    // How far the reference point has moved since a birth, as a vector in this node's space.
+    AffineTransform toLocal;
+    switch (positionType_) {
+    case PositionType::Free:
+        toLocal = getWorldToNodeTransform();
+        break;
+    case PositionType::Relative:
+        toLocal = getParentToNodeTransform();
+        break;
+    case PositionType::Grouped:
+        break;
+    }
+    const Vec2 now = referencePoint();
+    const bool follows = positionType_ != PositionType::Grouped;
+
+    const float width = std::fmax(1.0f, texture_->getContentSize().width);
+    const float height = std::fmax(1.0f, texture_->getContentSize().height);
+    const float u0 = textureRect_.getMinX() / width;
+    const float u1 = textureRect_.getMaxX() / width;
+    const float v0 = textureRect_.getMinY() / height;
+    const float v1 = textureRect_.getMaxY() / height;
+    const Color3B tint = getDisplayedColor();
+    const float opacity = getDisplayedOpacity() / 255.0f;
+
+    vertices_.resize(count * 4);
+    indices_.resize(count * 6);
+    const ParticleEmitter::View p = emitter_->particles();
+    for (std::size_t i = 0; i < count; ++i) {
+        Vec2 centre{p.x[i], p.y[i]};
+        if (follows) {
+            const Vec2 moved{now.x - p.referenceX[i], now.y - p.referenceY[i]};
+            centre -= Vec2{toLocal.a * moved.x + toLocal.c * moved.y, toLocal.b * moved.x + toLocal.d * moved.y};
+        }
+        const float half = p.size[i] / 2;
+        const float radians = p.spin[i] * 3.14159265358979f / 180.0f;
+        // Clockwise spin in a y-up space.
+        const float cosine = std::cos(radians) * half;
+        const float sine = std::sin(radians) * half;
+        const Vec2 right{cosine, -sine}; // the rotated half x axis
+        const Vec2 up{sine, cosine};     // the rotated half y axis
+        const Color4B color{
+            toByte(std::fmin(1.0f, p.r[i]) * (tint.r / 255.0f)), toByte(std::fmin(1.0f, p.g[i]) * (tint.g / 255.0f)),
+            toByte(std::fmin(1.0f, p.b[i]) * (tint.b / 255.0f)), toByte(std::fmin(1.0f, p.a[i]) * opacity)};
+        Vertex* v = &vertices_[i * 4];
+        v[0] = {nodeToWorld.apply(centre - right - up), color, {u0, v1}};
+        v[1] = {nodeToWorld.apply(centre + right - up), color, {u1, v1}};
+        v[2] = {nodeToWorld.apply(centre - right + up), color, {u0, v0}};
+        v[3] = {nodeToWorld.apply(centre + right + up), color, {u1, v0}};
+        int* index = &indices_[i * 6];
+        const int first = static_cast<int>(i * 4);
+        index[0] = first;
+        index[1] = first + 1;
+        index[2] = first + 2;
+        index[3] = first + 2;
+        index[4] = first + 1;
+        index[5] = first + 3;
+    }
+    list.addTriangles(texture_.get(), blend_, vertices_.data(), vertices_.size(), indices_.data(), indices_.size());
+}
+
+} // namespace engine

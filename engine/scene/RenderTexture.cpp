@@ -1,0 +1,114 @@
+#include "engine/scene/RenderTexture.h"
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/PngEncoder.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/ViewMapping.h"
+
+#include <SDL.h>
+#include <cstring>
+#include <memory>
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxSide = 8192; // far above any screen; guards against absurd requests
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+
+} // namespace
+
+RenderTexture* RenderTexture::create(int width, int height) {
+    return createAutoreleased<RenderTexture>(width, height);
+}
+
+bool RenderTexture::init(int width, int height) {
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+        log("RenderTexture: no target of %d x %d pixels", width, height);
+        return false;
+    }
+    if (!Node::init()) {
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+    for (std::size_t i = 3; i < pixels_.size(); i += 4) {
+        pixels_[i] = 255; // opaque black
+    }
+    setAnchorPoint({0.5f, 0.5f});
+    setContentSize({static_cast<float>(width), static_cast<float>(height)});
+    return true;
+}
+
+bool RenderTexture::render(Node* node) {
+    if (!node) {
+        return false;
+    }
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32));
+    std::shared_ptr<SDL_Renderer> renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr,
+                                           [](SDL_Renderer* r) {
+                                               if (r) {
+                                                   SDL_DestroyRenderer(r);
+                                               }
+                                           });
+    if (!renderer) {
+        log("RenderTexture: no off-screen renderer: %s", SDL_GetError());
+        return false;
+    }
+    DrawList list;
+    node->visit(list, AffineTransform::identity());
+    const Size size{static_cast<float>(width_), static_cast<float>(height_)};
+    {
+        SdlRenderBackend backend(renderer);
+        backend.draw(list, ViewMapping::exactFit(size, size));
+    }
+    SDL_RenderFlush(renderer.get());
+    SDL_LockSurface(surface.get());
+    for (int y = 0; y < height_; ++y) {
+        std::memcpy(pixels_.data() + static_cast<std::size_t>(y) * width_ * 4,
+                    static_cast<const uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                    static_cast<std::size_t>(width_) * 4);
+    }
+    SDL_UnlockSurface(surface.get());
+    texture_ = nullptr;
+    return true;
+}
+
+bool RenderTexture::saveToFile(const std::string& fileName) const {
+    if (fileName.empty() || fileName.front() == '/' || fileName.find("..") != std::string::npos) {
+        log("RenderTexture: refused '%s': outside the writable directory", fileName.c_str());
+        return false;
+    }
+    return savePng(FileUtils::getInstance().getWritablePath() + fileName, width_, height_, pixels_.data());
+}
+
+Texture* RenderTexture::getTexture() {
+    if (!texture_) {
+        texture_ = Texture::createFromPixels(width_, height_, pixels_.data());
+    }
+    return texture_.get();
+}
+
+void RenderTexture::draw(DrawList& list, const AffineTransform& nodeToWorld) {
+    const Texture* texture = getTexture();
+    if (!texture) {
+        return;
+    }
+    const auto w = static_cast<float>(width_);
+    const auto h = static_cast<float>(height_);
+    const Color4B color{getDisplayedColor(), getDisplayedOpacity()};
+    const Vertex quad[4] = {{nodeToWorld.apply({0, 0}), color, {0, 1}},
+                            {nodeToWorld.apply({w, 0}), color, {1, 1}},
+                            {nodeToWorld.apply({0, h}), color, {0, 0}},
+                            {nodeToWorld.apply({w, h}), color, {1, 0}}};
+    list.addQuad(texture, BlendFunc::alpha(), quad);
+}
+
+} // namespace engine

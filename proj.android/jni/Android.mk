@@ -1,0 +1,21 @@
+# NDK build of the game's native library (not built on the desktop machines).
+LOCAL_PATH := $(call my-dir)
+ROOT := $(LOCAL_PATH)/../..
+
+include $(CLEAR_VARS)
+LOCAL_MODULE := snugglepawsgala
+LOCAL_CPP_FEATURES := rtti exceptions
+LOCAL_C_INCLUDES := $(ROOT)
+LOCAL_SRC_FILES := \
+    $(wildcard $(ROOT)/engine/*/*.cpp) \
+    $(wildcard $(ROOT)/skeleton/*.cpp) \
+    $(wildcard $(ROOT)/platform/java/*.cpp) \
+    $(wildcard $(ROOT)/Classes/*.cpp) \
+    JniEntryPoints.cpp NativeGame.cpp
+LOCAL_CFLAGS := -Wall -Wextra
+LOCAL_LDLIBS := -llog -landroid
+LOCAL_SHARED_LIBRARIES := SDL2 SDL2_image SDL2_ttf SDL2_mixer
+LOCAL_STATIC_LIBRARIES := pugixml
+include $(BUILD_SHARED_LIBRARY)
+
+$(call import-module,SDL2)

@@ -1,0 +1,85 @@
+#include "proj.android/jni/NativeGame.h"
+
+#include "Classes/GameApplication.h"
+#include "Classes/demoClass.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/notify/NotificationCenter.h"
+#include "engine/scene/Director.h"
+#include "platform/java/HostEnvironment.h"
+
+namespace {
+constexpr int kKeyCodeBack = 4; // android.view.KeyEvent.KEYCODE_BACK
+}
+
+NativeGame& NativeGame::instance() {
+    static NativeGame game;
+    return game;
+}
+
+NativeGame::NativeGame() = default;
+NativeGame::~NativeGame() = default;
+
+void NativeGame::surfaceCreated(int width, int height) {
+    auto& director = engine::Director::getInstance();
+    if (!director.hasView()) {
+        auto& files = engine::FileUtils::getInstance();
+        if (const auto root = platform::HostEnvironment::assetRoot()) {
+            files.setAssetRoots({*root});
+        }
+        if (const auto writable = platform::HostEnvironment::writablePath()) {
+            files.setWritablePath(*writable);
+        }
+        director.setFrameSize(static_cast<float>(width), static_cast<float>(height));
+        director.setViewReady(true);
+        application_ = std::make_unique<GameApplication>();
+        if (!application_->applicationDidFinishLaunching()) {
+            engine::log("NativeGame: the launch failed; frames will show nothing");
+        }
+        return;
+    }
+    // The GL context was recreated. Our renderer keeps no GL objects between frames, so reloading the
+    // GL state is only a matter of telling the game.
+    engine::log("NativeGame: GL surface recreated (%dx%d); reloading GL state", width, height);
+    engine::NotificationCenter::getInstance().postNotification("event_come_to_foreground");
+}
+
+void NativeGame::renderFrame(float dt) {
+    queue_.runPending();
+    engine::Director::getInstance().drawScene(dt);
+}
+
+void NativeGame::touches(engine::TouchPhase phase, const std::vector<engine::TouchPoint>& points) {
+    engine::Director::getInstance().handleTouches(phase, points);
+}
+
+bool NativeGame::keyEvent(int keyCode, bool pressed) {
+    if (keyCode != kKeyCodeBack) {
+        return false;
+    }
+    if (pressed) {
+        engine::Director::getInstance().handleBackKey();
+    }
+    return true;
+}
+
+void NativeGame::pause() {
+    engine::Director::getInstance().getTouchDispatcher().cancelAllTouches();
+    if (application_) {
+        application_->applicationDidEnterBackground();
+    }
+}
+
+void NativeGame::resume() {
+    if (application_) {
+        application_->applicationWillEnterForeground();
+    }
+}
+
+void NativeGame::postScaleMyView(std::optional<std::string> text) {
+    queue_.post([text = std::move(text)] { demoClass::ScaleMyView(text ? text->c_str() : nullptr); });
+}
+
+void NativeGame::postShareDone() {
+    queue_.post([] { engine::log("Sharing Done"); });
+}

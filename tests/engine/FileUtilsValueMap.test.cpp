@@ -1,0 +1,45 @@
+#include "engine/base/FileUtils.h"
+
+#include "tests/engine/CapturedLog.h"
+#include "tests/engine/ScratchDirectory.h"
+
+#include <gtest/gtest.h>
+
+using engine::FileUtils;
+
+class FileUtilsValueMap : public ::testing::Test {
+protected:
+    void SetUp() override { FileUtils::getInstance().setAssetRoots({dir.path()}); }
+    void TearDown() override { FileUtils::getInstance().setAssetRoots({}); }
+    ScratchDirectory dir;
+};
+
+TEST_F(FileUtilsValueMap, ReadsTheRootDictionary) {
+    dir.write("Multi Language.plist", "<plist><dict><key>GREAT</key><array><string>a</string><string>b</string>"
+                                      "</array></dict></plist>");
+    const auto map = FileUtils::getInstance().getValueMapFromFile("Multi Language.plist");
+    ASSERT_EQ(map.count("GREAT"), 1u);
+    EXPECT_EQ(map.at("GREAT").asValueVector().at(1).asString(), "b");
+}
+
+TEST_F(FileUtilsValueMap, BadFilesGiveAnEmptyMapAndOneLogLine) {
+    struct Case {
+        const char* name;
+        const char* content; // null: the file does not exist
+    };
+    const Case cases[] = {
+        {"missing.plist", nullptr},
+        {"malformed.plist", "<plist><dict><key>a</key><string>x</dict></plist>"},
+        {"array-root.plist", "<plist><array><string>x</string></array></plist>"},
+        {"../escape.plist", nullptr},
+    };
+    for (const Case& c : cases) {
+        if (c.content) {
+            dir.write(c.name, c.content);
+        }
+        CapturedLog log;
+        EXPECT_TRUE(FileUtils::getInstance().getValueMapFromFile(c.name).empty()) << c.name;
+        EXPECT_GE(log.lines().size(), 1u) << c.name;
+        EXPECT_LE(log.lines().size(), 2u) << c.name;
+    }
+}

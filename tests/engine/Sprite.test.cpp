@@ -1,0 +1,128 @@
+#include "engine/scene/Sprite.h"
+
+#include "tests/engine/DirectorFixture.h"
+#include "tests/engine/LogCapture.h"
+
+#include "engine/base/FileUtils.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Animation.h"
+#include "engine/scene/SpriteFrame.h"
+
+#include <gtest/gtest.h>
+
+using engine::AffineTransform;
+using engine::Rect;
+using engine::Sprite;
+using engine::Vec2;
+
+namespace {
+
+const char* const kPicture = "red over blue 4x2.png";
+
+class SpriteTest : public enginetest::DirectorFixture {
+protected:
+    void SetUp() override {
+        DirectorFixture::SetUp();
+        engine::FileUtils::getInstance().setAssetRoots({SNUGGLE_TEST_DATA_DIR "/core"});
+        engine::TextureCache::getInstance().removeAllTextures();
+    }
+    void TearDown() override {
+        engine::TextureCache::getInstance().removeAllTextures();
+        DirectorFixture::TearDown();
+    }
+
+    static engine::DrawList drawn(Sprite& sprite) {
+        engine::DrawList list;
+        sprite.visit(list, AffineTransform::identity());
+        return list;
+    }
+};
+
+TEST_F(SpriteTest, MissingOrUndecodableFilesGiveNullAndOneLogLine) {
+    for (const char* name : {"no such picture.png", "not an image.png"}) {
+        enginetest::LogCapture log;
+        EXPECT_EQ(Sprite::create(name), nullptr) << name;
+        EXPECT_EQ(log.lines.size(), 1u) << name;
+    }
+    {
+        enginetest::LogCapture log;
+        EXPECT_EQ(Sprite::create("../core/red over blue 4x2.png"), nullptr);
+        ASSERT_FALSE(log.lines.empty());
+        EXPECT_NE(log.lines[0].find("refused"), std::string::npos);
+    }
+    enginetest::LogCapture log;
+    EXPECT_EQ(Sprite::createWithTexture(nullptr), nullptr);
+    EXPECT_EQ(Sprite::createWithSpriteFrame(engine::SpriteFrame::create("missing.png")), nullptr);
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST_F(SpriteTest, TakesItsSizeFromTheTextureAndDrawsOneQuadAroundItsAnchor) {
+    Sprite* sprite = Sprite::create(kPicture);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), (engine::Size{4, 2}));
+    EXPECT_EQ(sprite->getAnchorPoint(), (Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(sprite->getTexture(), engine::TextureCache::getInstance().getTextureForKey(kPicture));
+    sprite->setPosition(100, 50);
+    sprite->setOpacity(128);
+    sprite->setColor({10, 20, 30});
+    const engine::DrawList list = drawn(*sprite);
+    ASSERT_EQ(list.batches().size(), 1u);
+    EXPECT_EQ(list.batches()[0].texture, sprite->getTexture());
+    ASSERT_EQ(list.vertices().size(), 4u);
+    // Bottom-left corner: at the anchor's offset, showing the texture's bottom row (v = 1).
+    EXPECT_EQ(list.vertices()[0].position, (Vec2{98, 49}));
+    EXPECT_EQ(list.vertices()[0].texCoord, (Vec2{0, 1}));
+    EXPECT_EQ(list.vertices()[3].position, (Vec2{102, 51}));
+    EXPECT_EQ(list.vertices()[3].texCoord, (Vec2{1, 0}));
+    EXPECT_EQ(list.vertices()[0].color, (engine::Color4B{10, 20, 30, 128}));
+}
+
+TEST_F(SpriteTest, RectsAndFlipsChooseTheTexels) {
+    Sprite* sprite = Sprite::create(kPicture, Rect{1, 0, 2, 1}); // the middle of the top row
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), (engine::Size{2, 1}));
+    sprite->setFlippedX(true);
+    engine::DrawList list = drawn(*sprite);
+    EXPECT_EQ(list.vertices()[0].texCoord, (Vec2{0.75f, 0.5f}));
+    EXPECT_EQ(list.vertices()[3].texCoord, (Vec2{0.25f, 0}));
+    sprite->setFlippedX(false);
+    sprite->setFlippedY(true);
+    list = drawn(*sprite);
+    EXPECT_EQ(list.vertices()[0].texCoord, (Vec2{0.25f, 0}));
+}
+
+TEST_F(SpriteTest, SetTextureWithAMissingFileKeepsThePicture) {
+    Sprite* sprite = Sprite::create(kPicture);
+    ASSERT_NE(sprite, nullptr);
+    enginetest::LogCapture log;
+    EXPECT_FALSE(sprite->setTexture("gone.png"));
+    EXPECT_NE(sprite->getTexture(), nullptr);
+    EXPECT_EQ(sprite->getContentSize(), (engine::Size{4, 2}));
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST_F(SpriteTest, EmptySpriteDrawsNothingAndFramesSwapTheRect) {
+    Sprite* sprite = Sprite::create();
+    EXPECT_TRUE(drawn(*sprite).vertices().empty());
+    engine::SpriteFrame* frame = engine::SpriteFrame::create(kPicture, Rect{0, 1, 4, 1});
+    ASSERT_NE(frame, nullptr);
+    sprite->setSpriteFrame(frame);
+    EXPECT_TRUE(sprite->isFrameDisplayed(frame));
+    EXPECT_EQ(sprite->getContentSize(), (engine::Size{4, 1}));
+    EXPECT_EQ(drawn(*sprite).vertices().size(), 4u);
+}
+
+TEST_F(SpriteTest, AnimationSkipsFramesThatCannotLoad) {
+    enginetest::LogCapture log;
+    engine::Animation* animation = engine::Animation::create();
+    animation->addSpriteFrameWithFile(kPicture);
+    animation->addSpriteFrameWithFile("missing.png");
+    animation->addSpriteFrameWithFile(kPicture);
+    animation->setDelayPerUnit(0.25f);
+    EXPECT_EQ(animation->getFrameCount(), 2u);
+    EXPECT_FLOAT_EQ(animation->getDuration(), 0.5f);
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+package com.snugglepaws.gala;
+
+import org.snugglepaws.engine.GameActivity;
+import org.snugglepaws.test.HostRecorder;
+
+/** Stand-in of the host's main activity: records what the game asks. */
+public class snugglepawsgala extends GameActivity {
+    public static snugglepawsgala showMore() {
+        HostRecorder.record("showMore");
+        return null;
+    }
+
+    public static snugglepawsgala hideMore() {
+        HostRecorder.record("hideMore");
+        return null;
+    }
+
+    public static snugglepawsgala mainScreenTrue() {
+        HostRecorder.record("mainScreenTrue");
+        return null;
+    }
+
+    public static snugglepawsgala mainScreenFalse() {
+        HostRecorder.record("mainScreenFalse");
+        return null;
+    }
+
+    public static snugglepawsgala getInstance() {
+        HostRecorder.record("getInstance");
+        return null;
+    }
+
+    public static void call_multilang(String index) {
+        HostRecorder.record("call_multilang " + index);
+    }
+}

@@ -1,0 +1,132 @@
+package org.snugglepaws.test;
+
+import com.snugglepaws.gala.AndroidJNI;
+import java.util.List;
+import java.util.function.Predicate;
+import org.snugglepaws.engine.GameHelper;
+import org.snugglepaws.engine.GameRenderer;
+
+/**
+ * Loads the game's native library into a JVM, brings it up as the Android host would and checks what
+ * the game asks of its host. Arguments: asset root, writable directory, and "full" or "lacking" (the
+ * main activity without "showMore"). Ends with a line "N passed, N failed".
+ */
+public final class HostTest {
+    private static final float FRAME = 1f / 60;
+    private static int passed;
+    private static int failed;
+
+    private HostTest() {}
+
+    public static void main(String[] args) throws Exception {
+        GameHelper.assetRoot = args[0];
+        GameHelper.writablePath = args[1].endsWith("/") ? args[1] : args[1] + "/";
+        final boolean lacksShowMore = args.length > 2 && args[2].equals("lacking");
+        System.loadLibrary("snugglepawsgala");
+
+        GameRenderer.nativeInit(1024, 768);
+        check("the launch tells the host language index 10 once", count(is("call_multilang 10")) == 1);
+        check("the splash hides the more-games button", count(is("hideMore")) == 1);
+        check("the splash turns the home-screen pop-up off", count(is("mainScreenFalse")) == 1);
+        check("nothing reports a screen during the splash", count(starts("sendScreen")) == 0);
+
+        frames(30);
+        check("the main screen is reported 0.5 s after the splash",
+              count(is("sendScreen snugglepawsgala_Main_Screen")) == 1);
+
+        frames(70);
+        if (lacksShowMore) {
+            check("a host without showMore: the game runs on to the pop-up call",
+                  count(is("mainScreenTrue")) == 1 && count(is("showMore")) == 0);
+        } else {
+            check("the main screen shows the more-games button after 1 s", count(is("showMore")) == 1);
+        }
+
+        final Thread frameThread = Thread.currentThread();
+        final Thread hostThread = new Thread(() -> AndroidJNI.ScaleMyView("90"), "host-ui");
+        hostThread.start();
+        hostThread.join();
+        check("ScaleMyView from another thread waits for the game thread", count(is("log 90 View Scale")) == 0);
+        frames(1);
+        final List<HostRecorder.Call> scaled = find(is("log 90 View Scale"));
+        check("ScaleMyView is applied on the frame thread",
+              scaled.size() == 1 && scaled.get(0).thread == frameThread);
+        check("90 fits the scene to 0.92", count(is("log Scale : 0.920000")) >= 1);
+
+        for (String bad : new String[] {null, "", "abc", "-5", "2147483648", "9".repeat(5000)}) {
+            final Thread sender = new Thread(() -> AndroidJNI.ScaleMyView(bad), "host-ui");
+            sender.start();
+            sender.join();
+        }
+        frames(1);
+        check("refused host values are each logged and ignored", count(starts("log ScaleMyView:")) == 6);
+
+        AndroidJNI.saveShareCallback();
+        frames(1);
+        check("the share callback is logged", count(is("log Sharing Done")) == 1);
+
+        GameRenderer.nativeInit(1024, 768);
+        frames(1);
+        check("a second surface reloads GL state", count(starts("log NativeGame: GL surface recreated")) == 1);
+        check("a second surface creates no second application",
+              count(is("call_multilang 10")) == 1 && count(is("hideMore")) == 1);
+
+        frames(120);
+        GameRenderer.nativeTouchesBegin(1, 100, 100);
+        GameRenderer.nativeTouchesEnd(1, 100, 100);
+        // The scene is fitted to 0.92 about its top edge, so view y 100 (design 668) is layer y 659.
+        check("a touch on the main screen writes its point in the layer's space",
+              count(is("log ccp(POSX*100,POSY*659)")) == 1);
+        GameRenderer.nativeTouchesBegin(2, 200, 300);
+        GameRenderer.nativeTouchesCancel(new int[] {2}, new float[] {200}, new float[] {300});
+        check("a cancelled touch ends like a lifted finger", count(is("log ccp(POSX*200,POSY*442)")) == 1);
+
+        check("the back key is taken", GameRenderer.nativeKeyEvent(4, true));
+        check("the main screen's back key asks the host for its instance", count(is("getInstance")) == 1);
+        check("other keys are left to the host", !GameRenderer.nativeKeyEvent(24, true));
+
+        GameRenderer.nativeOnPause();
+        frames(5);
+        GameRenderer.nativeOnResume();
+        frames(5);
+        check("pause and resume keep the main screen", count(starts("sendScreen")) == 1);
+
+        System.out.println(passed + " passed, " + failed + " failed");
+        System.exit(failed == 0 ? 0 : 1);
+    }
+
+    private static void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            GameRenderer.nativeRender(FRAME);
+        }
+    }
+
+    private static Predicate<HostRecorder.Call> is(String what) {
+        return call -> call.what.equals(what);
+    }
+
+    private static Predicate<HostRecorder.Call> starts(String prefix) {
+        return call -> call.what.startsWith(prefix);
+    }
+
+    private static List<HostRecorder.Call> find(Predicate<HostRecorder.Call> test) {
+        return HostRecorder.snapshot().stream().filter(test).toList();
+    }
+
+    private static long count(Predicate<HostRecorder.Call> test) {
+        return find(test).size();
+    }
+
+    private static void check(String what, boolean ok) {
+        if (ok) {
+            ++passed;
+            System.out.println("ok   " + what);
+        } else {
+            ++failed;
+            System.out.println("FAIL " + what);
+            for (HostRecorder.Call call : HostRecorder.snapshot()) {
+                System.out.println("       " + call);
+            }
+        }
+    }
+}

@@ -1,0 +1,20 @@
+// Generators: the generator of each non-picture kind of asset (skeleton, particle, sound, font,
+// plist). Each writes its entry (and companions: a skeleton's atlas and page) into the output folder.
+#pragma once
+
+#include "tools/assetgen/driver/Context.h"
+#include "tools/assetgen/manifest/AssetEntry.h"
+
+#include <string>
+
+namespace assetgen {
+
+using Generator = bool (*)(const AssetEntry& entry, const Context& context);
+
+// Null for kinds produced with another entry (atlas) and for unknown kinds.
+[[nodiscard]] const Generator* generatorForKind(const std::string& kind);
+
+// Where a font family lands in the asset folder: "fonts/<family>.ttf".
+[[nodiscard]] std::string fontFileName(const std::string& family);
+
+} // namespace assetgen

@@ -1,0 +1,51 @@
+#include "tools/assetgen/fonts/FontGenerator.h"
+
+#include "tools/assetgen/FileWriter.h"
+#include "tools/assetgen/driver/Generators.h"
+
+#include <iostream>
+#include <map>
+
+namespace assetgen {
+
+namespace {
+
+// Keep in step with FONTS.md.
+const std::map<std::string, std::string>& fontSources()
+{
+    static const std::map<std::string, std::string> kSources = {
+        {"Cars", "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf"},
+        {"Brushwick", "/usr/share/fonts/opentype/lobster/lobster.otf"},
+        {"Always In My Heart", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"},
+        {"CF Haunted House", "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Black.otf"},
+        {"GROBOLD", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"},
+        {"HVD Comic Serif Pro", "/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf"},
+        {"ArtTimes", "/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf"},
+        {"Atilla", "/usr/share/fonts/opentype/cantarell/Cantarell-ExtraBold.otf"},
+    };
+    return kSources;
+}
+
+constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+} // namespace
+
+bool generateFont(const AssetEntry& entry, const Context& context)
+{
+    const auto found = fontSources().find(entry.name);
+    std::string source = found != fontSources().end() ? found->second : kFallbackFont;
+    std::string bytes;
+    if (!readFile(source, bytes)) {
+        std::cerr << "assetgen: font " << source << " for " << entry.name
+                  << " is missing (scripts/install-deps.sh installs it); using " << kFallbackFont << "\n";
+        source = kFallbackFont;
+        if (!readFile(source, bytes)) {
+            std::cerr << "assetgen: the fallback font " << kFallbackFont << " is missing too\n";
+            return false;
+        }
+    }
+    context.inputs->add(source);
+    return writeFileIfChanged(context.outPath(fontFileName(entry.name)), bytes);
+}
+
+} // namespace assetgen
