@@ -42,7 +42,7 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open() {
 }
 
 SdlMixerBackend::SdlMixerBackend()
-    : channelEffect_(static_cast<std::size_t>(Mix_AllocateChannels(kChannels)), 0u), effectsVolume_(MIX_MAX_VOLUME) {}
+    : channelEffect_(static_cast<std::size_t>(Mix_AllocateChannels(kChannels)), 0U), effectsVolume_(MIX_MAX_VOLUME) {}
 
 SdlMixerBackend::~SdlMixerBackend() {
     Mix_HaltChannel(-1);
@@ -130,7 +130,7 @@ void SdlMixerBackend::resumeEffect(unsigned id) {
 
 void SdlMixerBackend::stopAllEffects() {
     Mix_HaltChannel(-1);
-    std::fill(channelEffect_.begin(), channelEffect_.end(), 0u);
+    std::fill(channelEffect_.begin(), channelEffect_.end(), 0U);
 }
 
 void SdlMixerBackend::setEffectsVolume(float volume) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music; // NOLINT(modernize-use-using): matches SDL_mixer's own declaration
+typedef struct _Mix_Music Mix_Music; // NOLINT(modernize-use-using,bugprone-reserved-identifier): matches SDL_mixer's own declaration
 
 namespace engine {
 

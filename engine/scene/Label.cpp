@@ -128,7 +128,7 @@ void Label::render() {
     const int copyWidth = std::max(0, std::min(rgba->w - sourceX, width - destinationX));
     SDL_LockSurface(rgba.get());
     for (int y = 0; y < std::min(rgba->h, height); ++y) {
-        const auto* source = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + sourceX * 4;
+        const auto* source = static_cast<const uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch + sourceX * 4;
         uint8_t* destination = pixels.data() + (static_cast<std::size_t>(y) * width + destinationX) * 4;
         std::memcpy(destination, source, static_cast<std::size_t>(copyWidth) * 4);
     }

@@ -20,7 +20,7 @@ bool MenuItemImage::init(const std::string& normalImage, const std::string& sele
     if (!Node::init() || !setPicture(normal_, normalImage)) {
         return false;
     }
-    setAnchorPoint({0.5f, 0.5f});
+    setAnchorPoint({0.5F, 0.5F});
     if (!selectedImage.empty()) {
         setPicture(selectedImage_, selectedImage);
     }

@@ -143,7 +143,7 @@ ParticleConfig ParticleConfig::fromValueMap(const ValueMap& map, std::vector<std
         c.blend = BlendFunc::alpha();
     }
 
-    c.yCoordFlipped = keys.real("yCoordFlipped", 1) < 0 ? -1.0f : 1.0f;
+    c.yCoordFlipped = keys.real("yCoordFlipped", 1) < 0 ? -1.0F : 1.0F;
 
     c.gravity = {keys.real("gravityx"), keys.real("gravityy")};
     c.speed = keys.ranged("speed", "speedVariance");

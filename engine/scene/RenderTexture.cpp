@@ -41,7 +41,7 @@ bool RenderTexture::init(int width, int height) {
     for (std::size_t i = 3; i < pixels_.size(); i += 4) {
         pixels_[i] = 255; // opaque black
     }
-    setAnchorPoint({0.5f, 0.5f});
+    setAnchorPoint({0.5F, 0.5F});
     setContentSize({static_cast<float>(width), static_cast<float>(height)});
     return true;
 }
