@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 bool isBlank(const char* text) {
-    for (; *text; ++text) {
+    for (; *text != '\0'; ++text) {
         if (*text != ' ' && *text != '\t' && *text != '\n' && *text != '\r') {
             return false;
         }
@@ -242,7 +242,7 @@ private:
         Value result{ValueVector()};
         ValueVector& items = result.mutableVector();
         std::size_t count = 0;
-        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        for (pugi::xml_node child = node.first_child(); !child.empty(); child = child.next_sibling()) {
             ++count;
         }
         items.reserve(count);

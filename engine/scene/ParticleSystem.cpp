@@ -15,13 +15,13 @@ namespace {
 // A soft white disc: the picture of particles whose file names none.
 Texture* makeDefaultTexture() {
     constexpr int kSide = 32;
-    std::vector<uint8_t> rgba(kSide * kSide * 4, 255);
+    std::vector<uint8_t> rgba(static_cast<std::size_t>(kSide) * kSide * 4, 255);
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5F) / kSide * 2 - 1;
-            const float dy = (static_cast<float>(y) + 0.5F) / kSide * 2 - 1;
+            const float dx = (static_cast<float>(x) + 0.5F) / static_cast<float>(kSide) * 2 - 1;
+            const float dy = (static_cast<float>(y) + 0.5F) / static_cast<float>(kSide) * 2 - 1;
             const float edge = 1.0F - std::sqrt(dx * dx + dy * dy);
-            rgba[static_cast<std::size_t>((y * kSide + x) * 4 + 3)] =
+            rgba[(static_cast<std::size_t>(y) * kSide + static_cast<std::size_t>(x)) * 4 + 3] =
                 toByte(std::fmin(1.0F, std::fmax(0.0F, edge * 2)));
         }
     }
@@ -105,7 +105,7 @@ void ParticleSystem::loadTexture(const std::string& plistFile) {
             image.encoded.empty()
                 ? nullptr
                 : Texture::createFromEncoded(image.encoded.data(), image.encoded.size(), plistFile + " (embedded)");
-        if (texture) {
+        if (texture != nullptr) {
             setTexture(texture);
             return;
         }
@@ -128,13 +128,13 @@ void ParticleSystem::stopSystem() {
 }
 
 void ParticleSystem::setTexture(Texture* texture) {
-    if (texture) {
+    if (texture != nullptr) {
         setTextureWithRect(texture, Rect(Vec2(), texture->getContentSize()));
     }
 }
 
 void ParticleSystem::setTextureWithRect(Texture* texture, const Rect& rect) {
-    if (texture) {
+    if (texture != nullptr) {
         texture_ = texture;
         textureRect_ = rect;
     }
@@ -159,7 +159,7 @@ Vec2 ParticleSystem::referencePoint() const {
 
 void ParticleSystem::update(float dt) {
     emitter_->update(dt, referencePoint());
-    if (autoRemoveOnFinish_ && emitter_->isFinished() && getParent()) {
+    if (autoRemoveOnFinish_ && emitter_->isFinished() && getParent() != nullptr) {
         // Stay alive until the frame ends: this call is still running inside the node.
         retain();
         autorelease();

@@ -35,7 +35,7 @@ ProgressTimer* ProgressTimer::create(Sprite* sprite) {
 }
 
 bool ProgressTimer::init(Sprite* sprite) {
-    if (!sprite || !Node::init()) {
+    if (sprite == nullptr || !Node::init()) {
         return false;
     }
     sprite_ = sprite;
@@ -61,7 +61,10 @@ Rect ProgressTimer::visibleFraction() const {
     // An axis that does not change stays whole; one that changes fully shows `alpha` of itself.
     const float width = (1 - barChangeRate_.x) + alpha * barChangeRate_.x;
     const float height = (1 - barChangeRate_.y) + alpha * barChangeRate_.y;
-    float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    float x0 = 0;
+    float x1 = 0;
+    float y0 = 0;
+    float y1 = 0;
     span(midpoint_.x, width, x0, x1);
     span(midpoint_.y, height, y0, y1);
     return {x0, y0, x1 - x0, y1 - y0};
@@ -70,7 +73,7 @@ Rect ProgressTimer::visibleFraction() const {
 void ProgressTimer::draw(DrawList& list, const AffineTransform& nodeToWorld) {
     const Texture* texture = sprite_->getTexture();
     const Rect shown = visibleFraction();
-    if (!texture || !shown.hasArea()) {
+    if (texture == nullptr || !shown.hasArea()) {
         return;
     }
     const Size size = getContentSize();

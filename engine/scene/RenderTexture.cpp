@@ -47,14 +47,14 @@ bool RenderTexture::init(int width, int height) {
 }
 
 bool RenderTexture::render(Node* node) {
-    if (!node) {
+    if (node == nullptr) {
         return false;
     }
     std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(
         SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32));
     std::shared_ptr<SDL_Renderer> renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr,
                                            [](SDL_Renderer* r) {
-                                               if (r) {
+                                               if (r != nullptr) {
                                                    SDL_DestroyRenderer(r);
                                                }
                                            });
@@ -98,7 +98,7 @@ Texture* RenderTexture::getTexture() {
 
 void RenderTexture::draw(DrawList& list, const AffineTransform& nodeToWorld) {
     const Texture* texture = getTexture();
-    if (!texture) {
+    if (texture == nullptr) {
         return;
     }
     const auto w = static_cast<float>(width_);

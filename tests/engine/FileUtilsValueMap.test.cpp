@@ -34,7 +34,7 @@ TEST_F(FileUtilsValueMap, BadFilesGiveAnEmptyMapAndOneLogLine) {
         {"../escape.plist", nullptr},
     };
     for (const Case& c : cases) {
-        if (c.content) {
+        if (c.content != nullptr) {
             dir.write(c.name, c.content);
         }
         CapturedLog log;

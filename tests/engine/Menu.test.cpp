@@ -62,7 +62,7 @@ protected:
     }
     [[nodiscard]] std::string showing() const {
         for (auto* picture : {item->getNormalImage(), item->getSelectedImage()}) {
-            if (picture && picture->isVisible()) {
+            if (picture != nullptr && picture->isVisible()) {
                 return picture->getTexture()->getPath();
             }
         }

@@ -29,7 +29,7 @@ TEST(UserDefault, TypedValuesSurviveAFlushAndAReopen) {
     EXPECT_EQ(reopened.getFloatForKey("Scale_Ratio"), 0.1F);
     EXPECT_EQ(reopened.getStringForKey("name"), "a <b> & \"c\"\r\n");
     EXPECT_EQ(reopened.getDoubleForKey("precise"), 1.0 / 3.0);
-    EXPECT_FALSE(dir.read(std::string(UserDefault::kFileName) + ".tmp").size()) << "no temporary file left";
+    EXPECT_TRUE(dir.read(std::string(UserDefault::kFileName) + ".tmp").empty()) << "no temporary file left";
 }
 
 TEST(UserDefault, WritesWaitForFlush) {
