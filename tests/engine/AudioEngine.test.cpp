@@ -3,7 +3,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/base/FileUtils.h"
-#include "tests/engine/CapturedLog.h"
+#include "tests/engine/LogCapture.h"
 #include "tests/engine/ScratchDirectory.h"
 
 #include <SDL_mixer.h>
@@ -99,7 +99,7 @@ TEST_F(AudioEngineTest, EffectIdsAreNeverReused) {
 }
 
 TEST_F(AudioEngineTest, MissingSoundsAreLoggedOnceAndStaySilent) {
-    CapturedLog log;
+    enginetest::LogCapture log;
     auto& audio = AudioEngine::getInstance();
     EXPECT_EQ(audio.playEffect("no such.mp3"), 0U);
     EXPECT_EQ(audio.playEffect("no such.mp3"), 0U);
@@ -128,7 +128,7 @@ TEST_F(AudioEngineTest, VolumesAreClampedAndHandedToANewBackend) {
 
 TEST_F(AudioEngineTest, WithoutAnAudioDeviceTheGameRunsSilently) {
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    CapturedLog log;
+    enginetest::LogCapture log;
     auto& audio = AudioEngine::getInstance();
     audio.useDeviceBackend();
     ::unsetenv("SDL_AUDIODRIVER");

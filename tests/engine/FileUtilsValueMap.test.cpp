@@ -1,6 +1,6 @@
 #include "engine/base/FileUtils.h"
 
-#include "tests/engine/CapturedLog.h"
+#include "tests/engine/LogCapture.h"
 #include "tests/engine/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
@@ -37,9 +37,9 @@ TEST_F(FileUtilsValueMap, BadFilesGiveAnEmptyMapAndOneLogLine) {
         if (c.content != nullptr) {
             dir.write(c.name, c.content);
         }
-        CapturedLog log;
+        enginetest::LogCapture log;
         EXPECT_TRUE(FileUtils::getInstance().getValueMapFromFile(c.name).empty()) << c.name;
-        EXPECT_GE(log.lines().size(), 1U) << c.name;
-        EXPECT_LE(log.lines().size(), 2U) << c.name;
+        EXPECT_GE(log.lines.size(), 1U) << c.name;
+        EXPECT_LE(log.lines.size(), 2U) << c.name;
     }
 }

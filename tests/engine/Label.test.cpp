@@ -2,7 +2,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
-#include "tests/engine/CapturedLog.h"
+#include "tests/engine/LogCapture.h"
 #include "tests/engine/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +88,7 @@ TEST_F(LabelTest, KeepsItsPictureUntilTheTextFontOrSizeChange) {
 }
 
 TEST_F(LabelTest, AnUnknownFamilyFallsBackWithOneLogLine) {
-    CapturedLog log;
+    enginetest::LogCapture log;
     Label* a = Label::createWithTTF("Love", "No Such Family", 26);
     Label* b = Label::createWithTTF("Love", "No Such Family", 30);
     ASSERT_TRUE(a && b);

@@ -3,8 +3,8 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Random.h"
 #include "engine/render/DrawList.h"
-#include "tests/engine/CapturedLog.h"
 #include "tests/engine/DirectorFixture.h"
+#include "tests/engine/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -72,14 +72,14 @@ TEST_F(ParticleSystemTest, LoadsEditorFilesWithTheirTextures) {
         {"particles/no_keys.plist", "", 32, 0},
     };
     for (const Case& c : cases) {
-        CapturedLog log;
+        enginetest::LogCapture log;
         ParticleSystem* system = ParticleSystem::create(c.file);
         ASSERT_TRUE(system) << c.file;
         ASSERT_TRUE(system->getTexture()) << c.file;
         EXPECT_NE(system->getTexture()->getPath().find(c.texturePathPart), std::string::npos)
             << c.file << ": " << system->getTexture()->getPath();
         EXPECT_EQ(system->getTexture()->getPixelsWide(), c.textureWidth) << c.file;
-        EXPECT_EQ(log.lines().size(), c.logLines) << c.file;
+        EXPECT_EQ(log.lines.size(), c.logLines) << c.file;
     }
     ParticleSystem* fountain = ParticleSystem::create("particles/fountain.plist");
     EXPECT_EQ(fountain->getPosition(), Vec2(160, 240)) << "the editor's source position";
@@ -88,10 +88,10 @@ TEST_F(ParticleSystemTest, LoadsEditorFilesWithTheirTextures) {
 
 TEST_F(ParticleSystemTest, UnreadableFilesGiveNoSystemAndOneLogLine) {
     for (const char* file : {"particles/missing.plist", "particles/drop.png"}) {
-        CapturedLog log;
+        enginetest::LogCapture log;
         EXPECT_EQ(ParticleSystem::create(file), nullptr) << file;
-        EXPECT_GE(log.lines().size(), 1U) << file;
-        EXPECT_LE(log.lines().size(), 2U) << file;
+        EXPECT_GE(log.lines.size(), 1U) << file;
+        EXPECT_LE(log.lines.size(), 2U) << file;
     }
 }
 

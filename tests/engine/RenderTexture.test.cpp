@@ -8,8 +8,8 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
-#include "tests/engine/CapturedLog.h"
 #include "tests/engine/DirectorFixture.h"
+#include "tests/engine/LogCapture.h"
 #include "tests/engine/ScratchDirectory.h"
 
 #include <SDL_image.h>
@@ -80,12 +80,12 @@ TEST_F(RenderTextureTest, RendersANodeTreeAndSavesAPngThatDecodes) {
 }
 
 TEST_F(RenderTextureTest, RefusesBadSizesAndNames) {
-    CapturedLog log;
+    enginetest::LogCapture log;
     EXPECT_EQ(RenderTexture::create(0, 10), nullptr);
     RenderTexture* target = RenderTexture::create(4, 4);
     EXPECT_FALSE(target->saveToFile("../escape.png"));
     EXPECT_FALSE(target->saveToFile("/tmp/elsewhere.png"));
-    EXPECT_EQ(log.lines().size(), 3U);
+    EXPECT_EQ(log.lines.size(), 3U);
 }
 
 // The scene the engine's media pieces are judged by: a wrapped label, a menu, a half-full bar and a

@@ -1,7 +1,7 @@
 #include "engine/base/UserDefault.h"
 
 #include "engine/base/FileUtils.h"
-#include "tests/engine/CapturedLog.h"
+#include "tests/engine/LogCapture.h"
 #include "tests/engine/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +63,7 @@ TEST(UserDefault, BrokenFilesReadAsEmptyWithOneLogLine) {
     for (const std::string& content : cases) {
         ScratchDirectory dir;
         dir.write("s.xml", content);
-        CapturedLog log;
+        enginetest::LogCapture log;
         UserDefault store(dir.path() + "s.xml");
         EXPECT_EQ(log.count("UserDefault"), 1U) << content;
         EXPECT_EQ(store.getIntegerForKey("MyMultiLanguageID", 5), 5);
@@ -88,7 +88,7 @@ TEST(UserDefault, AnInterruptedWriteLeavesTheFlushedStore) {
 
 TEST(UserDefault, FlushIntoAMissingDirectoryFailsAndKeepsTheValues) {
     ScratchDirectory dir;
-    CapturedLog log;
+    enginetest::LogCapture log;
     UserDefault store(dir.path() + "no such dir/s.xml");
     store.setIntegerForKey("a", 1);
     EXPECT_FALSE(store.flush());
