@@ -292,8 +292,7 @@ void drawPetEar(cairo_t* cr, int pet, const Box& box)
     case 3: {
         // Kitten: a pointed ear; bunny: a long one. Both with a pink inside.
         const Box ear = box.inset(line);
-        const double tip = pet == 2 ? 0.0 : 0.0;
-        smoothClosedPath(cr, pet == 2 ? Points{{ear.cx(), ear.y + tip},
+        smoothClosedPath(cr, pet == 2 ? Points{{ear.cx(), ear.y},
                                                {ear.x + ear.w * 0.78, ear.y + ear.h * 0.35},
                                                {ear.right(), ear.bottom()},
                                                {ear.x, ear.bottom()},

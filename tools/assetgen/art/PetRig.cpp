@@ -2,6 +2,7 @@
 
 #include "tools/assetgen/art/PetArt.h"
 
+#include <array>
 #include <cmath>
 
 namespace assetgen {
@@ -12,7 +13,7 @@ constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
 
 // Numbers chosen so that the cap and goggles offsets the game hangs on each face picture fall on
 // the brow and the eyes, and the dress-up scenes' body and skeleton placements line up.
-constexpr PetRig kRigs[4] = {
+constexpr std::array<PetRig, 4> kRigs = {{
     // Puppy: a round head on a sturdy body, long floppy ears.
     {"Face", {25, 313}, 220, 200, {0, 116}, 200, 233, 1.19, 70, 150, {96, 60}, 12, true,
      250, 300, {130, 158}, 90, {0.05, 0.55}},
@@ -25,13 +26,13 @@ constexpr PetRig kRigs[4] = {
     // Panda: a big round head on a chubby body, small round ears.
     {"fcae", {-70, 490}, 316, 316, {-30, 228}, 260, 272, 1.38, 90, 90, {112, 118}, 0, false,
      350, 345, {178, 172}, 80, {0.1, 0.54}},
-};
+}};
 
 } // namespace
 
 const PetRig& petRig(int pet)
 {
-    return (pet >= 1 && pet <= 4) ? kRigs[pet - 1] : kRigs[0];
+    return (pet >= 1 && pet <= 4) ? kRigs[static_cast<std::size_t>(pet - 1)] : kRigs[0];
 }
 
 RigPoint faceBonePosition(int pet)

@@ -4,6 +4,7 @@
 #include "tools/assetgen/driver/Generators.h"
 #include "tools/assetgen/pictures/PictureTable.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -38,12 +39,7 @@ bool isSafeAssetName(const std::string& name)
     if (path.is_absolute()) {
         return false;
     }
-    for (const auto& part : path) {
-        if (part == "..") {
-            return false;
-        }
-    }
-    return true;
+    return std::none_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".."; });
 }
 
 std::vector<Job> makeJobs(const Manifest& manifest, const Context& context, const std::string& filter,

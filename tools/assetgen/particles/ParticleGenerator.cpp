@@ -7,6 +7,7 @@
 
 #include <zlib.h>
 
+#include <string_view>
 #include <iostream>
 #include <map>
 
@@ -180,7 +181,7 @@ std::string effectPlist(const Effect& e, const std::string& embedded)
 
 std::string base64Encode(const std::vector<uint8_t>& bytes)
 {
-    static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    static constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string out;
     out.reserve((bytes.size() + 2) / 3 * 4);
     for (std::size_t i = 0; i < bytes.size(); i += 3) {
