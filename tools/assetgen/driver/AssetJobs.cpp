@@ -65,9 +65,13 @@ std::vector<Job> makeJobs(const Manifest& manifest, const Context& context, cons
             jobs.push_back({entry.name, [entry, path, drawer] { return drawer(entry, path); }});
             continue;
         }
+        if (entry.kind == "atlas") {
+            continue; // written with its skeleton
+        }
         const Generator* generator = generatorForKind(entry.kind);
         if (generator == nullptr) {
-            continue; // produced together with another entry (an atlas with its skeleton) or not generated
+            std::cerr << "assetgen: no generator makes the kind '" << entry.kind << "' of " << entry.name << "\n";
+            continue;
         }
         jobs.push_back({entry.name, [entry, context, generator] { return (*generator)(entry, context); }});
     }

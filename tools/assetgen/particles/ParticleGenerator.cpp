@@ -218,10 +218,9 @@ bool generateParticle(const AssetEntry& entry, const Context& context)
 {
     const auto found = effects().find(entry.name);
     if (found == effects().end()) {
-        std::cerr << "assetgen: no particle effect for " << entry.name << "\n";
-        return false;
+        std::cerr << "assetgen: no particle effect is designed for " << entry.name << "; it gets the sparkles\n";
     }
-    const Effect& effect = *found->second;
+    const Effect& effect = found != effects().end() ? *found->second : kSparkles;
     const auto png = texturePng(effect.texture);
     const auto gzip = gzipCompress(png);
     if (png.empty() || gzip.empty()) {
