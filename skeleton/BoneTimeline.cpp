@@ -1,5 +1,6 @@
 #include "skeleton/BoneTimeline.h"
 
+#include "skeleton/DegreeMath.h"
 #include "skeleton/Skeleton.h"
 
 #include <algorithm>
@@ -8,8 +9,6 @@
 namespace skeleton {
 
 namespace {
-// Into [-180, 180): a partial blend of angles turns the short way.
-float wrapDegrees(float degrees) { return degrees - 360 * std::ceil(degrees / 360 - 0.5f); }
 
 std::vector<uint64_t> idsOf(int bone, const std::vector<Property>& properties) {
     std::vector<uint64_t> ids;
@@ -56,6 +55,15 @@ void BoneTimeline::apply(Skeleton& skeleton, float time, float alpha, MixBlend b
     }
     float keys[kMaxValues];
     frames_.evaluate(time, keys);
+    if (alpha >= 1 && blend != MixBlend::Add) {
+        // The common case, one animation at full weight: the key decides alone.
+        for (int v = 0; v < valueCount_; ++v) {
+            const Target& t = targets_[v];
+            const float setup = data.*t.setup;
+            pose.*t.pose = t.multiplies ? setup * keys[v] : setup + keys[v];
+        }
+        return;
+    }
     for (int v = 0; v < valueCount_; ++v) {
         const Target& t = targets_[v];
         float& current = pose.*t.pose;
@@ -63,8 +71,6 @@ void BoneTimeline::apply(Skeleton& skeleton, float time, float alpha, MixBlend b
         const float target = t.multiplies ? setup * keys[v] : setup + keys[v];
         if (blend == MixBlend::Add) {
             current += (target - setup) * alpha;
-        } else if (alpha >= 1) {
-            current = target;
         } else {
             const float from = blend == MixBlend::Setup ? setup : current;
             current = from + (t.angle ? wrapDegrees(target - from) : target - from) * alpha;

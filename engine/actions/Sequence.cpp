@@ -83,6 +83,9 @@ void Sequence::update(float t) {
         if (!currentRunning_) {
             passed.startWithTarget(getTarget());
             currentRunning_ = true;
+            if (!stillRunning(run)) {
+                return;
+            }
         }
         passed.update(1);
         if (!stillRunning(run)) {
@@ -105,7 +108,14 @@ void Sequence::update(float t) {
     } else if (child.duration == 0) {
         return; // a last child of no duration had its one update
     }
-    child.action->update(child.duration > 0 ? static_cast<float>((time - child.start) / child.duration) : 1.0f);
+    if (child.duration == 0) {
+        child.action->update(1);
+        return;
+    }
+    // Just past a boundary that counted as reached a hair early, the next child starts at 0, not before;
+    // only a curve that dips below 0 from the start makes a child extrapolate backwards.
+    const double local = (time - child.start) / child.duration;
+    child.action->update(static_cast<float>(time >= 0 ? std::max(local, 0.0) : local));
 }
 
 void Sequence::stop() {

@@ -28,10 +28,11 @@ TEST_F(CompositeActions, AnInstantBetweenTwoTimedActionsFiresOnceWhenTheFirstEnd
 
     // 0.1 s into a 0.3 s sequence: t × duration falls a rounding step short of 0.1.
     journal.clear();
-    run(Sequence::create(
-        {Probe::create("A", 0.1f, journal), note("call", journal), Probe::create("B", 0.2f, journal)}));
+    Probe* second = Probe::create("B", 0.2f, journal);
+    run(Sequence::create({Probe::create("A", 0.1f, journal), note("call", journal), second}));
     step(0.1f);
     EXPECT_EQ(journal, (Journal{"A start", "A end", "A stop", "call", "B start"}));
+    EXPECT_EQ(second->lastT, 0) << "starts at its beginning, not a rounding step before";
 }
 
 TEST_F(CompositeActions, OneLongStepRunsEveryChildItPassesOnceAndInOrder) {

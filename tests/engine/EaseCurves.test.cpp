@@ -39,6 +39,11 @@ TEST(EaseCurves, MatchReferenceValues) {
         {"quint out", polynomialOut<5>, {0.40951f, 0.762695f, 0.96875f, 0.999023f, 0.99999f}},
         {"sine in", sineIn, {0.012312f, 0.076120f, 0.292893f, 0.617317f, 0.843566f}},
         {"exponential out", exponentialOut, {0.5f, 0.823223f, 0.96875f, 0.994476f, 0.998047f}},
+        // The "in" curves are the "out" ones mirrored: f(t) = 1 - out(1 - t).
+        {"exponential in", exponentialIn, {0.001953f, 0.005524f, 0.03125f, 0.176777f, 0.5f}},
+        {"elastic in",
+         [](float t) { return elasticIn(t, kElasticPeriod); },
+         {0.0020f, -0.0055f, -0.0156f, 0.0884f, -0.2500f}},
     };
     for (const auto& c : cases) {
         for (std::size_t i = 0; i < kTimes.size(); ++i) {
