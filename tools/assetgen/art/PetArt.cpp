@@ -354,10 +354,23 @@ void drawPetBody(cairo_t* cr, int pet, const Box& box)
 void drawPetArm(cairo_t* cr, int pet, const Box& box)
 {
     const PetLook& look = petLook(pet);
-    const Box arm = box.inset(outlineFor(box) * 0.6);
-    roundedRect(cr, arm, arm.w * 0.5, pet == 4 ? patchStyle(look, box) : furStyle(look, box));
-    ellipse(cr, Box::centred(arm.cx(), arm.bottom() - arm.w * 0.42, arm.w * 0.55, arm.w * 0.45),
-            {look.belly, look.belly, 0, palette::outline});
+    const double line = outlineFor(box);
+    const Box arm = box.inset(line * 0.6);
+    // Slimmer at the shoulder, a round paw at the end.
+    const double r = arm.w / 2;
+    cairo_move_to(cr, arm.x + arm.w * 0.14, arm.y + r * 0.7);
+    cairo_curve_to(cr, arm.x + arm.w * 0.14, arm.y - r * 0.2, arm.right() - arm.w * 0.14, arm.y - r * 0.2,
+                   arm.right() - arm.w * 0.14, arm.y + r * 0.7);
+    cairo_line_to(cr, arm.right(), arm.bottom() - r);
+    cairo_arc(cr, arm.cx(), arm.bottom() - r, r, 0, 3.14159265358979323846);
+    cairo_close_path(cr);
+    paintPath(cr, arm, pet == 4 ? patchStyle(look, box) : furStyle(look, box));
+    const Box pad = Box::centred(arm.cx(), arm.bottom() - r * 0.85, arm.w * 0.55, arm.w * 0.42);
+    ellipse(cr, pad, {look.belly, look.belly, 0, palette::outline});
+    for (int toe = -1; toe <= 1; ++toe) {
+        const double x = arm.cx() + toe * arm.w * 0.22;
+        strokeCurve(cr, {{x, arm.bottom() - line * 0.4}, {x, arm.bottom() - r * 0.45}}, line * 0.6, palette::outline);
+    }
 }
 
 void drawPetTail(cairo_t* cr, int pet, const Box& box)
