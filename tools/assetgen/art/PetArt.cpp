@@ -198,17 +198,13 @@ void drawWhiskers(cairo_t* cr, const Box& head)
     }
 }
 
-} // namespace
-
-Box petEyesBox(const Box& head)
-{
-    return head.part(0.1, 0.34, 0.8, 0.34);
-}
-
+// Where the mouth of a head drawn in `head` sits.
 Box petMouthBox(const Box& head)
 {
     return head.part(0.3, 0.64, 0.4, 0.2);
 }
+
+} // namespace
 
 void drawPetHeadBase(cairo_t* cr, int pet, const Box& head)
 {

@@ -8,8 +8,10 @@
 #include <zlib.h>
 
 #include <string_view>
+#include <cstdint>
 #include <iostream>
 #include <map>
+#include <vector>
 
 namespace assetgen {
 
@@ -178,8 +180,6 @@ std::string effectPlist(const Effect& e, const std::string& embedded)
     return plist.text();
 }
 
-} // namespace
-
 std::string base64Encode(const std::vector<uint8_t>& bytes)
 {
     static constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -213,6 +213,8 @@ std::vector<uint8_t> gzipCompress(const std::vector<uint8_t>& bytes)
     deflateEnd(&stream);
     return result == Z_STREAM_END ? out : std::vector<uint8_t>{};
 }
+
+} // namespace
 
 bool generateParticle(const AssetEntry& entry, const Context& context)
 {

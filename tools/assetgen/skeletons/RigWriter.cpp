@@ -271,8 +271,6 @@ void writeAnimations(Writer& writer, const Rig& rig)
     writer.EndObject();
 }
 
-} // namespace
-
 std::string rigJson(const Rig& rig, const std::string& base)
 {
     rapidjson::StringBuffer buffer;
@@ -303,6 +301,8 @@ std::string rigJson(const Rig& rig, const std::string& base)
     writer.EndObject();
     return std::string(buffer.GetString(), buffer.GetSize()) + "\n";
 }
+
+} // namespace
 
 bool writeRig(const Rig& rig, const std::string& directory, const std::string& base)
 {
