@@ -2,6 +2,7 @@
 
 #include "tools/assetgen/FileWriter.h"
 #include "tools/assetgen/driver/Generators.h"
+#include "tools/assetgen/fonts/FontGenerator.h"
 #include "tools/assetgen/pictures/PictureTable.h"
 
 #include <algorithm>
@@ -115,7 +116,7 @@ std::vector<std::string> missingOutputs(const Manifest& manifest, const Context&
             continue;
         }
         std::error_code error;
-        const bool exists = entry.kind == "font" ? fs::exists(context.outPath(fontFileName(entry.name)), error)
+        const bool exists = entry.kind == "font" ? fs::exists(context.outPath(fontAssetName(entry.name)), error)
                                                  : fs::exists(context.outPath(entry.name), error);
         if (!exists) {
             missing.push_back(entry.name);

@@ -14,7 +14,4 @@ using Generator = bool (*)(const AssetEntry& entry, const Context& context);
 // Null for kinds it does not make (an atlas is written with its skeleton).
 [[nodiscard]] const Generator* generatorForKind(const std::string& kind);
 
-// Where a font family lands in the asset folder: "fonts/<family>.ttf".
-[[nodiscard]] std::string fontFileName(const std::string& family);
-
 } // namespace assetgen
