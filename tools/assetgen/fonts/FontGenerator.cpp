@@ -22,6 +22,8 @@ const std::map<std::string, std::string>& fontSources()
         {"HVD Comic Serif Pro", "/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf"},
         {"ArtTimes", "/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf"},
         {"Atilla", "/usr/share/fonts/opentype/cantarell/Cantarell-ExtraBold.otf"},
+        // The engine's font for families it does not know: clear letters made for young readers.
+        {"default", "/usr/share/fonts/truetype/andika/Andika-Bold.ttf"},
     };
     return kSources;
 }
