@@ -131,6 +131,32 @@ TEST(Main_Screen, TouchAndBackKeyWaitThreeSecondsAndTheBackKeyOnlyAsksTheHost) {
     EXPECT_EQ(game.lines(TraceKind::Log), expected);
 }
 
+TEST(Navigation, EachScreenOpensItsOwnClassWithItsAnalyticsName) {
+    const std::pair<SceneId, const char*> screens[] = {
+        {SceneId::SplashScreen, nullptr},
+        {SceneId::Main_Screen, "snugglepawsgala_Main_Screen"},
+        {SceneId::Level_Selection, "snugglepawsgala_Level_Selection"},
+        {SceneId::Story_Screen, "snugglepawsgala_Story_Screen"},
+        {SceneId::Card_View, "snugglepawsgala_Card_View"},
+        {SceneId::Pillow_View, "snugglepawsgala_Pillow_View"},
+        {SceneId::View3_Eating_View, "snugglepawsgala_View3_Eating_View"},
+        {SceneId::Charecter_Selection, "snugglepawsgala_Charecter_Selection"},
+        {SceneId::DressUp_View, "snugglepawsgala_DressUp_View"},
+    };
+    GameDriver game;
+    ASSERT_TRUE(game.launch());
+    for (const auto& [id, analytics] : screens) {
+        SCOPED_TRACE(Navigation::className(id));
+        game.clearTrace();
+        open(game, id);
+        EXPECT_EQ(game.runningLayer()->traits().id, id);
+        const auto hosts = game.lines(TraceKind::Host);
+        EXPECT_EQ(std::count(hosts.begin(), hosts.end(), std::string("sendScreen ") + (analytics ? analytics : "")),
+                  analytics != nullptr ? 1 : 0);
+        EXPECT_EQ(game.count(TraceKind::Host, "mainScreenFalse"), 1u);
+    }
+}
+
 struct RouteCase {
     SceneId from;
     Trigger trigger;
