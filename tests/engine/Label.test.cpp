@@ -92,7 +92,7 @@ TEST_F(LabelTest, AnUnknownFamilyFallsBackWithOneLogLine) {
     Label* a = Label::createWithTTF("Love", "No Such Family", 26);
     Label* b = Label::createWithTTF("Love", "No Such Family", 30);
     ASSERT_TRUE(a && b);
-    EXPECT_EQ(log.count("No Such Family"), 1u);
+    EXPECT_EQ(log.count("No Such Family"), 1U);
     EXPECT_GT(a->getContentSize().width, 0) << "drawn with the default font";
     EXPECT_GT(b->getContentSize().height, a->getContentSize().height);
 }

@@ -58,5 +58,5 @@ TEST(PngEncoder, NothingToEncodeFailsWithALogLine) {
     ScratchDirectory dir;
     const auto pixels = gradient(2, 2);
     EXPECT_FALSE(engine::savePng(dir.path() + "missing dir/x.png", 2, 2, pixels.data()));
-    EXPECT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(log.lines().size(), 2U);
 }

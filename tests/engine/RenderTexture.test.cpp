@@ -76,7 +76,7 @@ TEST_F(RenderTextureTest, RendersANodeTreeAndSavesAPngThatDecodes) {
     ASSERT_TRUE(loaded) << IMG_GetError();
     EXPECT_EQ(loaded->w, 64);
     EXPECT_EQ(loaded->h, 32);
-    EXPECT_LT(dir.read("Image_Save.png").size(), 100000u);
+    EXPECT_LT(dir.read("Image_Save.png").size(), 100000U);
 }
 
 TEST_F(RenderTextureTest, RefusesBadSizesAndNames) {
@@ -85,7 +85,7 @@ TEST_F(RenderTextureTest, RefusesBadSizesAndNames) {
     RenderTexture* target = RenderTexture::create(4, 4);
     EXPECT_FALSE(target->saveToFile("../escape.png"));
     EXPECT_FALSE(target->saveToFile("/tmp/elsewhere.png"));
-    EXPECT_EQ(log.lines().size(), 3u);
+    EXPECT_EQ(log.lines().size(), 3U);
 }
 
 // The scene the engine's media pieces are judged by: a wrapped label, a menu, a half-full bar and a
