@@ -73,8 +73,7 @@ void HintAnimation::BlinkHint(engine::Vec2 p) {
     })));
 }
 
-void HintAnimation::OneWayHintAnimation(float delay, float x1, float y1, float x2, float y2, int repeats,
-                                        int seconds) {
+void HintAnimation::OneWayHintAnimation(float delay, float x1, float y1, float x2, float y2, int repeats, int seconds) {
     if (!resetHand()) {
         return;
     }

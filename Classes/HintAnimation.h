@@ -32,8 +32,7 @@ public:
 protected:
     HintAnimation() = default;
     ~HintAnimation() override;
-    template <class T, class... A>
-    friend T* engine::createAutoreleased(A&&...);
+    template <class T, class... A> friend T* engine::createAutoreleased(A&&...);
 
 private:
     // Stops what the hand does and sets it upright; false without a hand.

@@ -34,5 +34,6 @@ void ImageChange::startWithTarget(engine::Node* target) {
     // enclosing sequence had already begun; the picture is set now so that the change is exact.
     sprite->setSpriteFrame(frame);
     auto* animation = engine::Animation::createWithSpriteFrames({frame}, kFrameSeconds);
-    sprite->runAction(engine::Sequence::create({engine::DelayTime::create(getDuration()), engine::Animate::create(animation)}));
+    sprite->runAction(
+        engine::Sequence::create({engine::DelayTime::create(getDuration()), engine::Animate::create(animation)}));
 }

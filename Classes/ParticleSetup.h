@@ -31,8 +31,7 @@ public:
 protected:
     ParticleSetup() = default;
     ~ParticleSetup() override;
-    template <class T, class... A>
-    friend T* engine::createAutoreleased(A&&...);
+    template <class T, class... A> friend T* engine::createAutoreleased(A&&...);
 
 private:
     void store(bool phase, engine::Vec2 position);

@@ -43,11 +43,11 @@ constexpr float kShareBusySeconds = 3.0F;
 enum class ArrowSpot { RightOfGear, UnderGear, LeftOfGear, LeftEdge, RightEdge };
 
 struct ModeLayout {
-    bool rightCorner;     // the gear in the top-right corner, else top-left
+    bool rightCorner; // the gear in the top-right corner, else top-left
     ArrowSpot previous;
     ArrowSpot next;
-    engine::Vec2 unfold;  // item j moves by j times its own (width, height) along this
-    float enableDelay;    // seconds until the unfolded items take taps
+    engine::Vec2 unfold; // item j moves by j times its own (width, height) along this
+    float enableDelay;   // seconds until the unfolded items take taps
 };
 
 constexpr std::array<ModeLayout, 4> kModes = {{
@@ -245,8 +245,8 @@ void SettingPanel::pressFeedback(engine::Node* item) const {
     const float sy = designScaleY();
     const float press = onPhone() ? 1.1F : 0.9F;
     const float rest = onPhone() ? 1.2F * designScaleMean() : designScaleMean();
-    item->runAction(engine::Sequence::create(
-        {engine::ScaleTo::create(kPressSeconds, press * sx, press * sy), engine::ScaleTo::create(kPressSeconds, rest)}));
+    item->runAction(engine::Sequence::create({engine::ScaleTo::create(kPressSeconds, press * sx, press * sy),
+                                              engine::ScaleTo::create(kPressSeconds, rest)}));
 }
 
 void SettingPanel::ActionOnSettingPanel(engine::Ref* sender) {

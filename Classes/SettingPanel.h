@@ -63,8 +63,7 @@ public:
 protected:
     SettingPanel() = default;
     ~SettingPanel() override;
-    template <class T, class... A>
-    friend T* engine::createAutoreleased(A&&...);
+    template <class T, class... A> friend T* engine::createAutoreleased(A&&...);
 
 private:
     void pressFeedback(engine::Node* item) const;

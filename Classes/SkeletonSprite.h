@@ -35,8 +35,7 @@ public:
 protected:
     SkeletonSprite() = default;
     ~SkeletonSprite() override = default;
-    template <class T, class... A>
-    friend T* engine::createAutoreleased(A&&...);
+    template <class T, class... A> friend T* engine::createAutoreleased(A&&...);
 
 private:
     skeleton::SkeletonAnimation* skeleton = nullptr; // the parent; not owning
