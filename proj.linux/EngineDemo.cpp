@@ -1,7 +1,13 @@
 #include "proj.linux/EngineDemo.h"
 
-#include "engine/base/Log.h"
-#include "engine/base/RefPtr.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Ease.h"
+#include "engine/actions/FadeIn.h"
+#include "engine/actions/JumpBy.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/RotateBy.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -74,8 +80,9 @@ engine::Texture* backdrop(Color4B top, Color4B bottom) {
     return engine::Texture::createFromPixels(1, 2, rgba.data());
 }
 
-// One screen of the demo: a backdrop, paws that circle and bounce, a spinning star. A tap, or a few
-// seconds, switches to the other screen through a round fade.
+// One screen of the demo: a backdrop, paws that circle (per-frame update) and hop, squash and stretch
+// (actions), a star that fades in and spins. A tap, the back key, or a few seconds switches to the
+// other screen through a round fade.
 class DemoLayer : public engine::Layer {
 public:
     static engine::Scene* scene(int variant) {
@@ -87,6 +94,7 @@ public:
         return scene;
     }
 
+    using Layer::init;
     bool init(int variant) {
         if (!Layer::init()) {
             return false;
@@ -102,14 +110,27 @@ public:
         }
         const Color4B colors[] = {{205, 133, 63, 255}, {120, 80, 160, 255}, {230, 90, 120, 255}, {70, 130, 180, 255}};
         for (int i = 0; i < 4; ++i) {
-            if (engine::Sprite* sprite = engine::Sprite::createWithTexture(paw(colors[(i + variant) % 4]))) {
-                addChild(sprite, 1);
-                paws_.push_back(sprite);
+            engine::Sprite* holder = engine::Sprite::create(); // circles; the paw inside hops
+            engine::Sprite* sprite = engine::Sprite::createWithTexture(paw(colors[(i + variant) % 4]));
+            if (sprite == nullptr) {
+                continue;
             }
+            holder->addChild(sprite);
+            addChild(holder, 1);
+            paws_.push_back(holder);
+            sprite->runAction(engine::RepeatForever::create(engine::Sequence::create(
+                {engine::DelayTime::create(0.3f * static_cast<float>(i)),
+                 engine::JumpBy::create(0.8f, Vec2{0, 0}, 60, 2),
+                 engine::EaseBackOut::create(engine::ScaleTo::create(0.3f, 1.3f, 0.8f)),
+                 engine::EaseBackOut::create(engine::ScaleTo::create(0.3f, 1.0f)),
+                 engine::DelayTime::create(1.2f - 0.3f * static_cast<float>(i))})));
         }
         star_ = engine::Sprite::createWithTexture(star());
         if (star_ != nullptr) {
             star_->setPosition(size.width / 2, size.height / 2);
+            star_->setOpacity(0);
+            star_->runAction(engine::FadeIn::create(1.0f));
+            star_->runAction(engine::RepeatForever::create(engine::RotateBy::create(2.0f, 360)));
             addChild(star_, 2);
         }
         setTouchEnabled(true);
@@ -125,11 +146,7 @@ public:
         for (std::size_t i = 0; i < paws_.size(); ++i) {
             const float phase = time_ * (variant_ == 0 ? 0.8f : -0.8f) + static_cast<float>(i) * 1.5708f;
             paws_[i]->setPosition(size.width / 2 + std::cos(phase) * 300, size.height / 2 + std::sin(phase) * 220);
-            paws_[i]->setScale(1.0f + 0.2f * std::sin(time_ * 4 + static_cast<float>(i)));
             paws_[i]->setRotation(std::sin(time_ * 2 + static_cast<float>(i)) * 20);
-        }
-        if (star_ != nullptr) {
-            star_->setRotation(time_ * 90);
         }
     }
 
@@ -148,7 +165,7 @@ public:
     }
 
 private:
-    std::vector<engine::Sprite*> paws_; // children, not owned
+    std::vector<engine::Sprite*> paws_; // children (each holding a paw), not owned
     engine::Sprite* star_ = nullptr;    // child, not owned
     int variant_ = 0;
     float time_ = 0;

@@ -8,7 +8,6 @@ namespace skeleton {
 
 namespace {
 constexpr float kDegrees = kRadiansToDegrees;
-
 struct Axes {
     float a, b, c, d; // x axis (a, c), y axis (b, d)
 };
@@ -75,10 +74,16 @@ Axes withoutParentScale(const Bone& parent, const BonePose& p, const Placement& 
 void Bone::setToSetupPose() {
     const BoneData& d = *data_;
     pose_ = {d.x, d.y, d.rotation, d.scaleX, d.scaleY, d.shearX, d.shearY, d.inherit};
+    applied_ = pose_;
 }
 
 void Bone::updateLocalAxes() {
-    const Axes l = localAxes(pose_.rotation, pose_);
+    applied_ = pose_;
+    updateAppliedAxes();
+}
+
+void Bone::updateAppliedAxes() {
+    const Axes l = localAxes(applied_.rotation, applied_);
     la_ = l.a;
     lb_ = l.b;
     lc_ = l.c;
@@ -86,7 +91,7 @@ void Bone::updateLocalAxes() {
 }
 
 void Bone::updateWorldTransform(const Bone* parent, const Placement& placement) {
-    const BonePose& p = pose_;
+    const BonePose& p = applied_;
     const Axes l{la_, lb_, lc_, ld_};
     if (parent == nullptr) {
         a_ = l.a * placement.scaleX;

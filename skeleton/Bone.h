@@ -1,5 +1,6 @@
-// Bone: one bone of a skeleton instance: its local pose (which animations write) and its world
-// transform (which updateWorldTransform derives, parents first). "World" is the skeleton's own
+// Bone: one bone of a skeleton instance: its local pose (which animations write), the applied pose
+// (the local pose as constraints changed it this frame) and its world transform (which
+// updateWorldTransform derives from the applied pose, parents first). "World" is the skeleton's own
 // space, i.e. the skeleton node's space: y up, angles counter-clockwise in degrees.
 #pragma once
 
@@ -25,8 +26,12 @@ public:
     // World transforms come in two steps: the bone's own axes from its local values (independent of
     // every other bone, so a whole skeleton's worth overlaps in the processor), then the parent's
     // transform applied. `parent` is null for the root; it must be up to date already.
-    void updateLocalAxes();
+    void updateLocalAxes(); // also resets the applied pose to the local one
     void updateWorldTransform(const Bone* parent, const Placement& placement);
+    // For constraints: change the applied pose, then refresh the axes and the world transform.
+    BonePose& applied() { return applied_; }
+    [[nodiscard]] const BonePose& applied() const { return applied_; }
+    void updateAppliedAxes();
 
     [[nodiscard]] const BoneData& getData() const { return *data_; }
     [[nodiscard]] const BonePose& pose() const { return pose_; }
@@ -51,6 +56,7 @@ public:
 private:
     const BoneData* data_;
     BonePose pose_;
+    BonePose applied_;
     bool active_ = true;
     float la_ = 1, lb_ = 0, lc_ = 0, ld_ = 1; // own axes, from updateLocalAxes
     float a_ = 1, b_ = 0, c_ = 0, d_ = 1, worldX_ = 0, worldY_ = 0;

@@ -1,5 +1,8 @@
 #include "skeleton/Skeleton.h"
 
+#include "skeleton/IkSolver.h"
+
+#include <algorithm>
 #include <numeric>
 
 namespace skeleton {
@@ -15,6 +18,7 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
     }
     attachmentKeys_.resize(slots_.size());
     updateActiveBones();
+    buildUpdateOrder();
     setSlotsToSetupPose();
     updateWorldTransform();
 }
@@ -46,11 +50,62 @@ void Skeleton::updateWorldTransform() {
     for (Bone& bone : bones_) {
         bone.updateLocalAxes();
     }
-    for (Bone& bone : bones_) {
-        if (bone.isActive()) {
-            const int parent = bone.getData().parent;
-            bone.updateWorldTransform(parent < 0 ? nullptr : &bones_[parent], placement_);
+    for (const UpdateStep& step : updateOrder_) {
+        if (step.constraint >= 0) {
+            IkSolver::apply(*this, data_->ikConstraints[step.constraint]);
+            continue;
         }
+        Bone& bone = bones_[step.bone];
+        const int parent = bone.getData().parent;
+        bone.updateWorldTransform(parent < 0 ? nullptr : &bones_[parent], placement_);
+    }
+}
+
+// Bones come after their parents; a constraint comes after its target and its bones, and the
+// descendants of its bones come (again) after it, so they follow the bones it moved.
+void Skeleton::buildUpdateOrder() {
+    updateOrder_.clear();
+    std::vector<bool> placed(bones_.size(), false);
+    const auto place = [&](int index, const auto& self) -> void {
+        if (placed[index] || !bones_[index].isActive()) {
+            return;
+        }
+        const int parent = bones_[index].getData().parent;
+        if (parent >= 0) {
+            self(parent, self);
+        }
+        updateOrder_.push_back({index, -1});
+        placed[index] = true;
+    };
+    std::vector<int> constraints(data_->ikConstraints.size());
+    std::iota(constraints.begin(), constraints.end(), 0);
+    std::stable_sort(constraints.begin(), constraints.end(), [&](int a, int b) {
+        return data_->ikConstraints[a].order < data_->ikConstraints[b].order;
+    });
+    for (int index : constraints) {
+        const IkConstraintData& constraint = data_->ikConstraints[index];
+        const bool active = bones_[constraint.target].isActive() &&
+                            std::all_of(constraint.bones.begin(), constraint.bones.end(),
+                                        [&](int bone) { return bones_[bone].isActive(); });
+        if (!active) {
+            continue;
+        }
+        place(constraint.target, place);
+        place(constraint.bones.back(), place);
+        updateOrder_.push_back({-1, index});
+        for (std::size_t i = 0; i < bones_.size(); ++i) {
+            const bool constrained = std::find(constraint.bones.begin(), constraint.bones.end(),
+                                               static_cast<int>(i)) != constraint.bones.end();
+            for (int up = bones_[i].getData().parent; up >= 0 && !constrained; up = bones_[up].getData().parent) {
+                if (up == constraint.bones.front()) {
+                    placed[i] = false;
+                    break;
+                }
+            }
+        }
+    }
+    for (std::size_t i = 0; i < bones_.size(); ++i) {
+        place(static_cast<int>(i), place);
     }
 }
 
@@ -61,6 +116,7 @@ bool Skeleton::setSkin(const std::string& name) {
     }
     skin_ = skin;
     updateActiveBones();
+    buildUpdateOrder();
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         const std::string key = attachmentKeys_[i];
         attachmentKeys_[i].clear();

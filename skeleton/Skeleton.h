@@ -43,13 +43,20 @@ public:
     void setPlacement(const Placement& placement) { placement_ = placement; }
 
 private:
+    // A step of the world-transform pass: a bone, or an IK constraint after its bones.
+    struct UpdateStep {
+        int bone;
+        int constraint; // -1 for a bone step
+    };
     void updateActiveBones();
+    void buildUpdateOrder();
 
     std::shared_ptr<const SkeletonData> data_;
     std::vector<Bone> bones_;
     std::vector<Slot> slots_;
     std::vector<std::string> attachmentKeys_; // per slot, the key its attachment came from
     std::vector<int> drawOrder_;
+    std::vector<UpdateStep> updateOrder_;
     const Skin* skin_ = nullptr;
     Placement placement_;
 };

@@ -5,6 +5,7 @@
 #include "skeleton/Animation.h"
 #include "skeleton/Atlas.h"
 #include "skeleton/BoneData.h"
+#include "skeleton/IkConstraintData.h"
 #include "skeleton/Skin.h"
 #include "skeleton/SlotData.h"
 
@@ -19,6 +20,7 @@ struct SkeletonData {
     std::vector<BoneData> bones; // parents before children
     std::vector<SlotData> slots; // setup drawing order
     std::vector<Skin> skins;
+    std::vector<IkConstraintData> ikConstraints;
     std::vector<Animation> animations;
     std::shared_ptr<const Atlas> atlas;
 

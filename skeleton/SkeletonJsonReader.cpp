@@ -8,6 +8,7 @@
 
 #include <rapidjson/error/en.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace skeleton {
@@ -64,6 +65,10 @@ public:
         for (const Linked& linked : linked_) {
             resolve(linked);
         }
+        if (clippers_ > 0) {
+            engine::log("skeleton %s: %zu clipping attachments are not applied; the slots they clip draw whole",
+                        format_.nameForLog.c_str(), clippers_);
+        }
     }
 
 private:
@@ -111,7 +116,10 @@ private:
         } else if (type == "linkedmesh") {
             linked_.push_back({skin, slot, key, &object});
             return;
-        } else if (type == "boundingbox" || type == "point" || type == "path" || type == "clipping") {
+        } else if (type == "clipping") {
+            ++clippers_;
+            return;
+        } else if (type == "boundingbox" || type == "point" || type == "path") {
             return; // never drawn
         } else {
             engine::log("skeleton %s: attachment '%s' has unknown type '%s'; it is skipped",
@@ -141,6 +149,7 @@ private:
     const JsonFormat& format_;
     AttachmentJsonReader attachments_;
     std::vector<Linked> linked_;
+    std::size_t clippers_ = 0;
 };
 
 bool readBones(const Value& root, SkeletonData& data, const JsonFormat& format) {
@@ -208,18 +217,51 @@ bool readSlots(const Value& root, SkeletonData& data, const JsonFormat& format) 
         slot.blend = blendFrom(json::string(object, "blend", "normal"));
         data.slots.push_back(std::move(slot));
     }
+    const auto tinted = std::count_if(data.slots.begin(), data.slots.end(), [](const SlotData& s) { return s.hasDarkColor; });
+    if (tinted > 0) {
+        engine::log("skeleton %s: %zu slots have a dark (tint-black) colour, which is not drawn",
+                    format.nameForLog.c_str(), static_cast<std::size_t>(tinted));
+    }
     return true;
 }
 
-void reportConstraints(const Value& root, const JsonFormat& format) {
-    std::size_t count = 0;
-    for (const char* kind : {"ik", "transform", "path", "physics"}) {
-        const Value* list = json::member(root, kind);
-        count += list != nullptr && list->IsArray() ? list->Size() : 0;
+// IK constraints are applied; the other kinds are reported once and left out.
+void readConstraints(const Value& root, SkeletonData& data, const JsonFormat& format) {
+    if (const Value* list = json::member(root, "ik"); list != nullptr && list->IsArray()) {
+        for (const Value& object : list->GetArray()) {
+            IkConstraintData ik;
+            ik.name = json::string(object, "name");
+            ik.order = static_cast<int>(std::clamp(json::number(object, "order", 0), -1e6f, 1e6f));
+            ik.target = data.findBone(json::string(object, "target"));
+            if (const Value* bones = json::member(object, "bones"); bones != nullptr && bones->IsArray()) {
+                for (const Value& bone : bones->GetArray()) {
+                    ik.bones.push_back(bone.IsString() ? data.findBone(bone.GetString()) : -1);
+                }
+            }
+            const bool bonesFound = std::all_of(ik.bones.begin(), ik.bones.end(), [](int b) { return b >= 0; });
+            const bool chain = ik.bones.size() == 1 ||
+                               (ik.bones.size() == 2 && bonesFound && data.bones[ik.bones[1]].parent == ik.bones[0]);
+            if (ik.target < 0 || !bonesFound || !chain) {
+                engine::log("skeleton %s: IK constraint '%s' needs a target and one bone or a parent and its child; "
+                            "it is not applied", format.nameForLog.c_str(), ik.name.c_str());
+                continue;
+            }
+            ik.mix = json::number(object, "mix", 1);
+            ik.bendDirection = json::boolean(object, "bendPositive", true) ? 1 : -1;
+            ik.compress = json::boolean(object, "compress", false);
+            ik.stretch = json::boolean(object, "stretch", false);
+            ik.uniform = json::boolean(object, "uniform", false);
+            data.ikConstraints.push_back(std::move(ik));
+        }
     }
-    if (count > 0) {
-        engine::log("skeleton %s: %zu constraints (ik, transform, path, physics) are not applied",
-                    format.nameForLog.c_str(), count);
+    std::size_t skipped = 0;
+    for (const char* kind : {"transform", "path", "physics"}) {
+        const Value* list = json::member(root, kind);
+        skipped += list != nullptr && list->IsArray() ? list->Size() : 0;
+    }
+    if (skipped > 0) {
+        engine::log("skeleton %s: %zu transform, path or physics constraints are not applied",
+                    format.nameForLog.c_str(), skipped);
     }
 }
 } // namespace
@@ -248,7 +290,7 @@ std::shared_ptr<SkeletonData> SkeletonJsonReader::read(const std::string& text, 
     if (!readBones(document, *data, format) || !readSlots(document, *data, format)) {
         return nullptr;
     }
-    reportConstraints(document, format);
+    readConstraints(document, *data, format);
     if (const Value* skins = json::member(document, "skins")) {
         SkinsReader(*data, format).read(*skins);
     }

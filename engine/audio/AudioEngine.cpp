@@ -11,7 +11,9 @@ namespace engine {
 
 namespace {
 
-float clampVolume(float volume) { return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
+float clampVolume(float volume) {
+    return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
 
 } // namespace
 
@@ -35,7 +37,9 @@ void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
     }
 }
 
-void AudioEngine::useDeviceBackend() { setBackend(SdlMixerBackend::open()); }
+void AudioEngine::useDeviceBackend() {
+    setBackend(SdlMixerBackend::open());
+}
 
 std::string AudioEngine::resolve(const std::string& name) {
     std::string path = FileUtils::getInstance().fullPathForFilename(name);
@@ -104,7 +108,9 @@ void AudioEngine::resumeEffect(unsigned id) {
     }
 }
 
-void AudioEngine::stopAllEffects() { backend_->stopAllEffects(); }
+void AudioEngine::stopAllEffects() {
+    backend_->stopAllEffects();
+}
 
 void AudioEngine::setEffectsVolume(float volume) {
     effectsVolume_ = clampVolume(volume);

@@ -24,18 +24,36 @@ void RecordingAudioBackend::record(const char* call, std::string argument, unsig
 void RecordingAudioBackend::playMusic(const std::string& name, const std::string& /*path*/, bool loop) {
     record("playBackgroundMusic", name, 0, loop);
 }
-void RecordingAudioBackend::pauseMusic() { record("pauseBackgroundMusic"); }
-void RecordingAudioBackend::resumeMusic() { record("resumeBackgroundMusic"); }
-void RecordingAudioBackend::stopMusic() { record("stopBackgroundMusic"); }
-void RecordingAudioBackend::setMusicVolume(float volume) { record("setBackgroundMusicVolume", volumeText(volume)); }
+void RecordingAudioBackend::pauseMusic() {
+    record("pauseBackgroundMusic");
+}
+void RecordingAudioBackend::resumeMusic() {
+    record("resumeBackgroundMusic");
+}
+void RecordingAudioBackend::stopMusic() {
+    record("stopBackgroundMusic");
+}
+void RecordingAudioBackend::setMusicVolume(float volume) {
+    record("setBackgroundMusicVolume", volumeText(volume));
+}
 
 void RecordingAudioBackend::playEffect(unsigned id, const std::string& name, const std::string& /*path*/, bool loop) {
     record("playEffect", name, id, loop);
 }
-void RecordingAudioBackend::stopEffect(unsigned id) { record("stopEffect", {}, id); }
-void RecordingAudioBackend::pauseEffect(unsigned id) { record("pauseEffect", {}, id); }
-void RecordingAudioBackend::resumeEffect(unsigned id) { record("resumeEffect", {}, id); }
-void RecordingAudioBackend::stopAllEffects() { record("stopAllEffects"); }
-void RecordingAudioBackend::setEffectsVolume(float volume) { record("setEffectsVolume", volumeText(volume)); }
+void RecordingAudioBackend::stopEffect(unsigned id) {
+    record("stopEffect", {}, id);
+}
+void RecordingAudioBackend::pauseEffect(unsigned id) {
+    record("pauseEffect", {}, id);
+}
+void RecordingAudioBackend::resumeEffect(unsigned id) {
+    record("resumeEffect", {}, id);
+}
+void RecordingAudioBackend::stopAllEffects() {
+    record("stopAllEffects");
+}
+void RecordingAudioBackend::setEffectsVolume(float volume) {
+    record("setEffectsVolume", volumeText(volume));
+}
 
 } // namespace engine

@@ -12,12 +12,18 @@ namespace {
 
 constexpr int kChannels = 32;
 
-int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+int mixerVolume(float volume) {
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
 
 } // namespace
 
-void SdlMixerBackend::ChunkDeleter::operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
-void SdlMixerBackend::MusicDeleter::operator()(Mix_Music* m) const { Mix_FreeMusic(m); }
+void SdlMixerBackend::ChunkDeleter::operator()(Mix_Chunk* c) const {
+    Mix_FreeChunk(c);
+}
+void SdlMixerBackend::MusicDeleter::operator()(Mix_Music* m) const {
+    Mix_FreeMusic(m);
+}
 
 std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -60,10 +66,18 @@ void SdlMixerBackend::playMusic(const std::string& /*name*/, const std::string& 
     }
 }
 
-void SdlMixerBackend::pauseMusic() { Mix_PauseMusic(); }
-void SdlMixerBackend::resumeMusic() { Mix_ResumeMusic(); }
-void SdlMixerBackend::stopMusic() { Mix_HaltMusic(); }
-void SdlMixerBackend::setMusicVolume(float volume) { Mix_VolumeMusic(mixerVolume(volume)); }
+void SdlMixerBackend::pauseMusic() {
+    Mix_PauseMusic();
+}
+void SdlMixerBackend::resumeMusic() {
+    Mix_ResumeMusic();
+}
+void SdlMixerBackend::stopMusic() {
+    Mix_HaltMusic();
+}
+void SdlMixerBackend::setMusicVolume(float volume) {
+    Mix_VolumeMusic(mixerVolume(volume));
+}
 
 Mix_Chunk* SdlMixerBackend::chunkFor(const std::string& path) {
     auto it = chunks_.find(path);
@@ -92,8 +106,7 @@ void SdlMixerBackend::playEffect(unsigned id, const std::string& /*name*/, const
     channelEffect_[static_cast<std::size_t>(channel)] = id;
 }
 
-template <class Apply>
-void SdlMixerBackend::forChannelsOf(unsigned id, Apply apply) {
+template <class Apply> void SdlMixerBackend::forChannelsOf(unsigned id, Apply apply) {
     for (std::size_t channel = 0; channel < channelEffect_.size(); ++channel) {
         if (channelEffect_[channel] == id) {
             apply(static_cast<int>(channel));
@@ -108,8 +121,12 @@ void SdlMixerBackend::stopEffect(unsigned id) {
     });
 }
 
-void SdlMixerBackend::pauseEffect(unsigned id) { forChannelsOf(id, [](int channel) { Mix_Pause(channel); }); }
-void SdlMixerBackend::resumeEffect(unsigned id) { forChannelsOf(id, [](int channel) { Mix_Resume(channel); }); }
+void SdlMixerBackend::pauseEffect(unsigned id) {
+    forChannelsOf(id, [](int channel) { Mix_Pause(channel); });
+}
+void SdlMixerBackend::resumeEffect(unsigned id) {
+    forChannelsOf(id, [](int channel) { Mix_Resume(channel); });
+}
 
 void SdlMixerBackend::stopAllEffects() {
     Mix_HaltChannel(-1);

@@ -37,11 +37,14 @@ public:
 private:
     SdlMixerBackend();
     Mix_Chunk* chunkFor(const std::string& path);
-    template <class Apply>
-    void forChannelsOf(unsigned id, Apply apply);
+    template <class Apply> void forChannelsOf(unsigned id, Apply apply);
 
-    struct ChunkDeleter { void operator()(Mix_Chunk* c) const; };
-    struct MusicDeleter { void operator()(Mix_Music* m) const; };
+    struct ChunkDeleter {
+        void operator()(Mix_Chunk* c) const;
+    };
+    struct MusicDeleter {
+        void operator()(Mix_Music* m) const;
+    };
 
     std::unique_ptr<Mix_Music, MusicDeleter> music_;
     std::unordered_map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_;

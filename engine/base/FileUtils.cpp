@@ -80,11 +80,14 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
         return {};
     }
     if (name.front() == '/') {
-        bool allowed = staysInside(name) && hasPrefix(name, writablePath_);
+        // Inside a root means: below its prefix, with no ".." climbing back out of it.
+        const auto inside = [&name](const std::string& root) {
+            return hasPrefix(name, root) && staysInside(name.substr(root.size()));
+        };
+        bool allowed = inside(writablePath_) || inside(overrideRoot_);
         for (const auto& r : roots_) {
-            allowed = allowed || (staysInside(name) && hasPrefix(name, r));
+            allowed = allowed || inside(r);
         }
-        allowed = allowed || (staysInside(name) && hasPrefix(name, overrideRoot_));
         if (!allowed) {
             log("FileUtils: refused '%s': outside the asset roots", name.c_str());
             return {};

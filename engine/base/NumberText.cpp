@@ -89,8 +89,7 @@ std::optional<int64_t> parseInt64(std::string_view text) {
         if (magnitude > maxPositive + 1) {
             return std::nullopt;
         }
-        return magnitude == maxPositive + 1 ? std::numeric_limits<int64_t>::min()
-                                            : -static_cast<int64_t>(magnitude);
+        return magnitude == maxPositive + 1 ? std::numeric_limits<int64_t>::min() : -static_cast<int64_t>(magnitude);
     }
     if (magnitude > maxPositive) {
         return std::nullopt;

@@ -42,6 +42,11 @@ public:
 
     bool failed() const { return !result_.error.empty(); }
 
+    // Worth knowing in either mode, but never fatal.
+    void warn(const pugi::xml_node& node, const std::string& message) {
+        result_.warnings.push_back(message + " at " + position(node.offset_debug()));
+    }
+
     void fail(const pugi::xml_node& node, const std::string& message) {
         if (result_.error.empty()) {
             result_.error = message + " at " + position(node.offset_debug());
@@ -111,7 +116,8 @@ public:
                 return boolean(node);
             }
             break;
-        default: break;
+        default:
+            break;
         }
         fault(node, std::string("unknown element <") + name + ">");
         return std::nullopt;
@@ -134,8 +140,7 @@ private:
     }
 
     // Element children only; stray text between them is a fault.
-    template <class Visit>
-    bool forEachElement(const pugi::xml_node& node, Visit visit) {
+    template <class Visit> bool forEachElement(const pugi::xml_node& node, Visit visit) {
         for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
             const pugi::xml_node_type type = child.type();
             if (type == pugi::node_element) {
@@ -173,8 +178,8 @@ private:
                 pendingKey.reset();
                 return !failed();
             }
-            if (map.count(*pendingKey) != 0 && !fault(pendingNode, "duplicate key '" + *pendingKey + "'")) {
-                return false;
+            if (map.count(*pendingKey) != 0) {
+                warn(pendingNode, "duplicate key '" + *pendingKey + "'; the last value is kept");
             }
             map.insert_or_assign(std::move(*pendingKey), std::move(*v));
             pendingKey.reset();

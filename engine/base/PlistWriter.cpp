@@ -12,11 +12,20 @@ namespace {
 void appendEscaped(std::string& out, const std::string& text) {
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '\r': out += "&#13;"; break; // XML readers would fold a bare CR into LF
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '\r':
+            out += "&#13;";
+            break; // XML readers would fold a bare CR into LF
+        default:
+            out += c;
         }
     }
 }
@@ -31,9 +40,15 @@ void appendValue(std::string& out, const Value& value, int depth) {
         appendEscaped(out, value.asString());
         out += "</string>\n";
         break;
-    case Value::Type::Boolean: out += value.asBool() ? "<true/>\n" : "<false/>\n"; break;
-    case Value::Type::Integer: out += "<integer>" + value.asString() + "</integer>\n"; break;
-    case Value::Type::Real: out += "<real>" + formatDouble(value.asDouble()) + "</real>\n"; break;
+    case Value::Type::Boolean:
+        out += value.asBool() ? "<true/>\n" : "<false/>\n";
+        break;
+    case Value::Type::Integer:
+        out += "<integer>" + value.asString() + "</integer>\n";
+        break;
+    case Value::Type::Real:
+        out += "<real>" + formatDouble(value.asDouble()) + "</real>\n";
+        break;
     case Value::Type::Bytes:
         out += "<data>";
         out += encodeBase64(value.asBytes());

@@ -20,7 +20,9 @@ UserDefault& UserDefault::getInstance() {
     return *instance;
 }
 
-UserDefault::UserDefault(std::string filePath) : filePath_(std::move(filePath)) { load(); }
+UserDefault::UserDefault(std::string filePath) : filePath_(std::move(filePath)) {
+    load();
+}
 
 void UserDefault::load() {
     std::ifstream in(filePath_, std::ios::binary);
@@ -58,11 +60,17 @@ std::string UserDefault::getStringForKey(const std::string& key, const std::stri
     return stringForKey(values_, key, fallback);
 }
 
-void UserDefault::setBoolForKey(const std::string& key, bool value) { values_.insert_or_assign(key, Value(value)); }
+void UserDefault::setBoolForKey(const std::string& key, bool value) {
+    values_.insert_or_assign(key, Value(value));
+}
 
-void UserDefault::setIntegerForKey(const std::string& key, int value) { values_.insert_or_assign(key, Value(value)); }
+void UserDefault::setIntegerForKey(const std::string& key, int value) {
+    values_.insert_or_assign(key, Value(value));
+}
 
-void UserDefault::setFloatForKey(const std::string& key, float value) { values_.insert_or_assign(key, Value(value)); }
+void UserDefault::setFloatForKey(const std::string& key, float value) {
+    values_.insert_or_assign(key, Value(value));
+}
 
 void UserDefault::setDoubleForKey(const std::string& key, double value) {
     values_.insert_or_assign(key, Value(value));
@@ -72,7 +80,9 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
     values_.insert_or_assign(key, Value(value));
 }
 
-void UserDefault::deleteValueForKey(const std::string& key) { values_.erase(key); }
+void UserDefault::deleteValueForKey(const std::string& key) {
+    values_.erase(key);
+}
 
 bool UserDefault::flush() {
     const std::string text = writePlist(Value(values_));

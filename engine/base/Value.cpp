@@ -29,7 +29,9 @@ const ByteVector& emptyBytes() {
 
 Value::Value(ValueMap m) : data_(std::make_unique<ValueMap>(std::move(m))) {}
 
-Value::Value(const Value& other) { *this = other; }
+Value::Value(const Value& other) {
+    *this = other;
+}
 
 Value& Value::operator=(const Value& other) {
     if (this == &other) {
@@ -54,11 +56,16 @@ Value::~Value() = default;
 
 double Value::asDouble(double fallback) const {
     switch (getType()) {
-    case Type::Boolean: return std::get<bool>(data_) ? 1.0 : 0.0;
-    case Type::Integer: return static_cast<double>(std::get<int64_t>(data_));
-    case Type::Real: return std::get<double>(data_);
-    case Type::String: return parseDouble(std::get<std::string>(data_)).value_or(fallback);
-    default: return fallback;
+    case Type::Boolean:
+        return std::get<bool>(data_) ? 1.0 : 0.0;
+    case Type::Integer:
+        return static_cast<double>(std::get<int64_t>(data_));
+    case Type::Real:
+        return std::get<double>(data_);
+    case Type::String:
+        return parseDouble(std::get<std::string>(data_)).value_or(fallback);
+    default:
+        return fallback;
     }
 }
 
@@ -89,9 +96,12 @@ int Value::asInt(int fallback) const {
 
 bool Value::asBool(bool fallback) const {
     switch (getType()) {
-    case Type::Boolean: return std::get<bool>(data_);
-    case Type::Integer: return std::get<int64_t>(data_) != 0;
-    case Type::Real: return std::get<double>(data_) != 0.0;
+    case Type::Boolean:
+        return std::get<bool>(data_);
+    case Type::Integer:
+        return std::get<int64_t>(data_) != 0;
+    case Type::Real:
+        return std::get<double>(data_) != 0.0;
     case Type::String: {
         const std::string& s = std::get<std::string>(data_);
         if (strcasecmp(s.c_str(), "true") == 0 || strcasecmp(s.c_str(), "yes") == 0) {
@@ -105,17 +115,23 @@ bool Value::asBool(bool fallback) const {
         }
         return fallback;
     }
-    default: return fallback;
+    default:
+        return fallback;
     }
 }
 
 std::string Value::asString(const std::string& fallback) const {
     switch (getType()) {
-    case Type::Boolean: return std::get<bool>(data_) ? "true" : "false";
-    case Type::Integer: return std::to_string(std::get<int64_t>(data_));
-    case Type::Real: return formatDouble(std::get<double>(data_));
-    case Type::String: return std::get<std::string>(data_);
-    default: return fallback;
+    case Type::Boolean:
+        return std::get<bool>(data_) ? "true" : "false";
+    case Type::Integer:
+        return std::to_string(std::get<int64_t>(data_));
+    case Type::Real:
+        return formatDouble(std::get<double>(data_));
+    case Type::String:
+        return std::get<std::string>(data_);
+    default:
+        return fallback;
     }
 }
 

@@ -20,9 +20,9 @@ void NotificationCenter::removeObserver(const void* target, const std::string& n
 }
 
 void NotificationCenter::removeAllObservers(const void* target) {
-    observers_.erase(std::remove_if(observers_.begin(), observers_.end(),
-                                    [&](const Observer& o) { return o.target == target; }),
-                     observers_.end());
+    observers_.erase(
+        std::remove_if(observers_.begin(), observers_.end(), [&](const Observer& o) { return o.target == target; }),
+        observers_.end());
 }
 
 std::size_t NotificationCenter::postNotification(const std::string& name, Ref* object) {

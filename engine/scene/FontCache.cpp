@@ -29,7 +29,9 @@ bool isSystemFile(const char* path) {
 
 } // namespace
 
-void FontCache::FontCloser::operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+void FontCache::FontCloser::operator()(TTF_Font* font) const {
+    TTF_CloseFont(font);
+}
 
 FontCache& FontCache::getInstance() {
     static FontCache instance;
@@ -50,7 +52,9 @@ FontCache::~FontCache() {
     }
 }
 
-void FontCache::clear() { fonts_.clear(); }
+void FontCache::clear() {
+    fonts_.clear();
+}
 
 std::string FontCache::resolve(const std::string& family) {
     const FileUtils& files = FileUtils::getInstance();

@@ -33,7 +33,9 @@ public:
 
 private:
     FontCache();
-    struct FontCloser { void operator()(TTF_Font* font) const; };
+    struct FontCloser {
+        void operator()(TTF_Font* font) const;
+    };
 
     bool ready_ = false;
     std::map<std::pair<std::string, int>, std::unique_ptr<TTF_Font, FontCloser>> fonts_;

@@ -21,14 +21,19 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 int ttfAlignment(TextHAlignment alignment) {
     switch (alignment) {
-    case TextHAlignment::Center: return TTF_WRAPPED_ALIGN_CENTER;
-    case TextHAlignment::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-    case TextHAlignment::Left: break;
+    case TextHAlignment::Center:
+        return TTF_WRAPPED_ALIGN_CENTER;
+    case TextHAlignment::Right:
+        return TTF_WRAPPED_ALIGN_RIGHT;
+    case TextHAlignment::Left:
+        break;
     }
     return TTF_WRAPPED_ALIGN_LEFT;
 }
 
-int toPixels(float points) { return std::max(0, static_cast<int>(std::lround(points))); }
+int toPixels(float points) {
+    return std::max(0, static_cast<int>(std::lround(points)));
+}
 
 } // namespace
 

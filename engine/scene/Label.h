@@ -36,8 +36,7 @@ public:
 protected:
     Label() = default;
     ~Label() override = default;
-    template <class T, class... A>
-    friend T* createAutoreleased(A&&...);
+    template <class T, class... A> friend T* createAutoreleased(A&&...);
 
 private:
     void render();

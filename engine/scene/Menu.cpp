@@ -8,7 +8,9 @@
 
 namespace engine {
 
-Menu* Menu::create() { return createAutoreleased<Menu>(); }
+Menu* Menu::create() {
+    return createAutoreleased<Menu>();
+}
 
 Menu* Menu::createWithArray(const std::vector<MenuItemImage*>& items) {
     return createAutoreleased<Menu>(items);
@@ -20,7 +22,9 @@ Menu::~Menu() {
     }
 }
 
-bool Menu::init() { return init({}); }
+bool Menu::init() {
+    return init({});
+}
 
 bool Menu::init(const std::vector<MenuItemImage*>& items) {
     if (!Layer::init()) {

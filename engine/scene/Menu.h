@@ -20,8 +20,7 @@ public:
 
     static Menu* create();
     static Menu* createWithArray(const std::vector<MenuItemImage*>& items);
-    template <class... Items>
-    static Menu* create(MenuItemImage* first, Items*... rest) {
+    template <class... Items> static Menu* create(MenuItemImage* first, Items*... rest) {
         return createWithArray({first, rest...});
     }
     bool init() override;
@@ -47,8 +46,7 @@ public:
 protected:
     Menu() = default;
     ~Menu() override;
-    template <class T, class... A>
-    friend T* createAutoreleased(A&&...);
+    template <class T, class... A> friend T* createAutoreleased(A&&...);
 
 private:
     [[nodiscard]] std::vector<MenuItemImage*> items() const;

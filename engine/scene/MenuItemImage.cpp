@@ -53,9 +53,15 @@ bool MenuItemImage::setPicture(Sprite*& slot, const std::string& file) {
     return true;
 }
 
-void MenuItemImage::setNormalImage(const std::string& file) { setPicture(normal_, file); }
-void MenuItemImage::setSelectedImage(const std::string& file) { setPicture(selectedImage_, file); }
-void MenuItemImage::setDisabledImage(const std::string& file) { setPicture(disabled_, file); }
+void MenuItemImage::setNormalImage(const std::string& file) {
+    setPicture(normal_, file);
+}
+void MenuItemImage::setSelectedImage(const std::string& file) {
+    setPicture(selectedImage_, file);
+}
+void MenuItemImage::setDisabledImage(const std::string& file) {
+    setPicture(disabled_, file);
+}
 
 void MenuItemImage::showCurrentPicture() {
     Sprite* showing = normal_;

@@ -49,8 +49,7 @@ public:
 protected:
     MenuItemImage() = default;
     ~MenuItemImage() override = default;
-    template <class T, class... A>
-    friend T* createAutoreleased(A&&...);
+    template <class T, class... A> friend T* createAutoreleased(A&&...);
 
 private:
     // A picture child for `file`, kept in `slot`; false when the file cannot be loaded.

@@ -223,12 +223,21 @@ void Node::setRotation(float degrees) {
 
 AffineTransform Node::getNodeToParentTransform() const {
     if (transformDirty_) {
-        const AffineTransform rotate = rotation_ == 0 ? AffineTransform::identity()
-                                                      : AffineTransform::rotation(rotation_);
-        localTransform_ = AffineTransform::translation(position_.x, position_.y) * rotate *
-                          AffineTransform::scaling(scaleX_, scaleY_) *
-                          AffineTransform::translation(-anchor_.x * contentSize_.width,
-                                                       -anchor_.y * contentSize_.height);
+        // translate(position) · rotate · scale · translate(-anchor × size), multiplied out.
+        float cs = 1;
+        float sn = 0;
+        if (rotation_ != 0) {
+            const AffineTransform r = AffineTransform::rotation(rotation_);
+            cs = r.a;
+            sn = r.c;
+        }
+        const float a = cs * scaleX_;
+        const float b = -sn * scaleX_;
+        const float c = sn * scaleY_;
+        const float d = cs * scaleY_;
+        const float ax = anchor_.x * contentSize_.width;
+        const float ay = anchor_.y * contentSize_.height;
+        localTransform_ = {a, b, c, d, position_.x - (a * ax + c * ay), position_.y - (b * ax + d * ay)};
         transformDirty_ = false;
     }
     return localTransform_;
@@ -402,6 +411,10 @@ void Node::visit(DrawList& list, const AffineTransform& parentToWorld) {
     }
     draw(list, toWorld);
     for (; i < children_.size(); ++i) {
+        // Children live apart on the heap: ask for the next one while this one draws.
+        if (i + 1 < children_.size()) {
+            __builtin_prefetch(children_[i + 1]);
+        }
         children_[i]->visit(list, toWorld);
     }
 }

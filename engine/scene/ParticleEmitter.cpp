@@ -13,19 +13,24 @@ constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 constexpr float kMinLife = 1e-6f; // every "/ life" divides by at least this
 
 // Uniform in [-1, 1].
-float randomMinus1To1() { return static_cast<float>(random32()) * (2.0f / 4294967295.0f) - 1.0f; }
+float randomMinus1To1() {
+    return static_cast<float>(random32()) * (2.0f / 4294967295.0f) - 1.0f;
+}
 
-float draw(const Ranged& r) { return r.value + r.variance * randomMinus1To1(); }
+float draw(const Ranged& r) {
+    return r.value + r.variance * randomMinus1To1();
+}
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 } // namespace
 
 ParticleEmitter::ParticleEmitter(const ParticleConfig& config)
     : config_(config), capacity_(static_cast<std::size_t>(std::max(config.maxParticles, 0))) {
-    arrays_ = {&x_,   &y_,        &life_,       &size_,      &sizeDelta_, &spin_,       &spinDelta_,
-               &red_, &green_,    &blue_,       &alpha_,     &redDelta_,  &greenDelta_, &blueDelta_,
-               &alphaDelta_, &referenceX_, &referenceY_};
+    arrays_ = {&x_,    &y_,     &life_,     &size_,       &sizeDelta_, &spin_,       &spinDelta_,  &red_,       &green_,
+               &blue_, &alpha_, &redDelta_, &greenDelta_, &blueDelta_, &alphaDelta_, &referenceX_, &referenceY_};
     if (config_.mode == EmitterMode::Gravity) {
         arrays_.insert(arrays_.end(), {&velocityX_, &velocityY_, &radialAcceleration_, &tangentialAcceleration_});
     } else {

@@ -65,7 +65,7 @@ private:
     std::vector<float> red_, green_, blue_, alpha_, redDelta_, greenDelta_, blueDelta_, alphaDelta_;
     std::vector<float> referenceX_, referenceY_;
     std::vector<float> velocityX_, velocityY_, radialAcceleration_, tangentialAcceleration_; // gravity
-    std::vector<float> theta_, omega_, radius_, radiusDelta_;                             // radius
+    std::vector<float> theta_, omega_, radius_, radiusDelta_;                                // radius
     std::vector<std::vector<float>*> arrays_; // every array in use, for moving particles around
 };
 

@@ -21,7 +21,8 @@ Texture* makeDefaultTexture() {
             const float dx = (static_cast<float>(x) + 0.5f) / kSide * 2 - 1;
             const float dy = (static_cast<float>(y) + 0.5f) / kSide * 2 - 1;
             const float edge = 1.0f - std::sqrt(dx * dx + dy * dy);
-            rgba[static_cast<std::size_t>((y * kSide + x) * 4 + 3)] = toByte(std::fmin(1.0f, std::fmax(0.0f, edge * 2)));
+            rgba[static_cast<std::size_t>((y * kSide + x) * 4 + 3)] =
+                toByte(std::fmin(1.0f, std::fmax(0.0f, edge * 2)));
         }
     }
     return Texture::createFromPixels(kSide, kSide, rgba.data());
@@ -88,8 +89,8 @@ void ParticleSystem::loadTexture(const std::string& plistFile) {
     const ParticleConfig& config = getConfig();
     if (!config.textureFileName.empty()) {
         // Beside the plist; a folder part that does not match falls back to the bare name there.
-        for (const std::string& candidate : {folderOf(plistFile) + config.textureFileName,
-                                             folderOf(plistFile) + baseName(config.textureFileName)}) {
+        for (const std::string& candidate :
+             {folderOf(plistFile) + config.textureFileName, folderOf(plistFile) + baseName(config.textureFileName)}) {
             if (FileUtils::getInstance().isFileExist(candidate)) {
                 if (Texture* texture = TextureCache::getInstance().addImage(candidate)) {
                     setTexture(texture);
@@ -100,9 +101,10 @@ void ParticleSystem::loadTexture(const std::string& plistFile) {
     }
     if (!config.textureImageData.empty()) {
         const EmbeddedImage image = decodeEmbeddedImage(config.textureImageData);
-        Texture* texture = image.encoded.empty() ? nullptr
-                                                 : Texture::createFromEncoded(image.encoded.data(), image.encoded.size(),
-                                                                              plistFile + " (embedded)");
+        Texture* texture =
+            image.encoded.empty()
+                ? nullptr
+                : Texture::createFromEncoded(image.encoded.data(), image.encoded.size(), plistFile + " (embedded)");
         if (texture) {
             setTexture(texture);
             return;
@@ -117,9 +119,13 @@ void ParticleSystem::loadTexture(const std::string& plistFile) {
     }
 }
 
-void ParticleSystem::resetSystem() { emitter_->reset(); }
+void ParticleSystem::resetSystem() {
+    emitter_->reset();
+}
 
-void ParticleSystem::stopSystem() { emitter_->stop(); }
+void ParticleSystem::stopSystem() {
+    emitter_->stop();
+}
 
 void ParticleSystem::setTexture(Texture* texture) {
     if (texture) {
@@ -141,9 +147,12 @@ void ParticleSystem::onEnter() {
 
 Vec2 ParticleSystem::referencePoint() const {
     switch (positionType_) {
-    case PositionType::Free: return convertToWorldSpace(Vec2());
-    case PositionType::Relative: return getPosition();
-    case PositionType::Grouped: break;
+    case PositionType::Free:
+        return convertToWorldSpace(Vec2());
+    case PositionType::Relative:
+        return getPosition();
+    case PositionType::Grouped:
+        break;
     }
     return {};
 }
@@ -166,9 +175,14 @@ void ParticleSystem::draw(DrawList& list, const AffineTransform& nodeToWorld) {
     // How far the reference point has moved since a birth, as a vector in this node's space.
     AffineTransform toLocal;
     switch (positionType_) {
-    case PositionType::Free: toLocal = getWorldToNodeTransform(); break;
-    case PositionType::Relative: toLocal = getParentToNodeTransform(); break;
-    case PositionType::Grouped: break;
+    case PositionType::Free:
+        toLocal = getWorldToNodeTransform();
+        break;
+    case PositionType::Relative:
+        toLocal = getParentToNodeTransform();
+        break;
+    case PositionType::Grouped:
+        break;
     }
     const Vec2 now = referencePoint();
     const bool follows = positionType_ != PositionType::Grouped;
@@ -198,10 +212,9 @@ void ParticleSystem::draw(DrawList& list, const AffineTransform& nodeToWorld) {
         const float sine = std::sin(radians) * half;
         const Vec2 right{cosine, -sine}; // the rotated half x axis
         const Vec2 up{sine, cosine};     // the rotated half y axis
-        const Color4B color{toByte(std::fmin(1.0f, p.r[i]) * (tint.r / 255.0f)),
-                            toByte(std::fmin(1.0f, p.g[i]) * (tint.g / 255.0f)),
-                            toByte(std::fmin(1.0f, p.b[i]) * (tint.b / 255.0f)),
-                            toByte(std::fmin(1.0f, p.a[i]) * opacity)};
+        const Color4B color{
+            toByte(std::fmin(1.0f, p.r[i]) * (tint.r / 255.0f)), toByte(std::fmin(1.0f, p.g[i]) * (tint.g / 255.0f)),
+            toByte(std::fmin(1.0f, p.b[i]) * (tint.b / 255.0f)), toByte(std::fmin(1.0f, p.a[i]) * opacity)};
         Vertex* v = &vertices_[i * 4];
         v[0] = {nodeToWorld.apply(centre - right - up), color, {u0, v1}};
         v[1] = {nodeToWorld.apply(centre + right - up), color, {u1, v1}};

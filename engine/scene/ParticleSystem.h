@@ -54,8 +54,7 @@ public:
 protected:
     ParticleSystem() = default;
     ~ParticleSystem() override;
-    template <class T, class... A>
-    friend T* createAutoreleased(A&&...);
+    template <class T, class... A> friend T* createAutoreleased(A&&...);
 
 private:
     // The point the current position type measures particle births against.

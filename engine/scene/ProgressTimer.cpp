@@ -9,7 +9,9 @@ namespace engine {
 
 namespace {
 
-float clamp01(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
+float clamp01(float v) {
+    return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
+}
 
 // The shown span of one axis: `size` long, centred on the midpoint, pushed back inside [0, 1].
 void span(float midpoint, float size, float& low, float& high) {
@@ -28,7 +30,9 @@ void span(float midpoint, float size, float& low, float& high) {
 
 } // namespace
 
-ProgressTimer* ProgressTimer::create(Sprite* sprite) { return createAutoreleased<ProgressTimer>(sprite); }
+ProgressTimer* ProgressTimer::create(Sprite* sprite) {
+    return createAutoreleased<ProgressTimer>(sprite);
+}
 
 bool ProgressTimer::init(Sprite* sprite) {
     if (!sprite || !Node::init()) {
@@ -44,9 +48,13 @@ void ProgressTimer::setPercentage(float percentage) {
     percentage_ = std::isnan(percentage) ? 0.0f : std::clamp(percentage, 0.0f, 100.0f);
 }
 
-void ProgressTimer::setMidpoint(const Vec2& midpoint) { midpoint_ = {clamp01(midpoint.x), clamp01(midpoint.y)}; }
+void ProgressTimer::setMidpoint(const Vec2& midpoint) {
+    midpoint_ = {clamp01(midpoint.x), clamp01(midpoint.y)};
+}
 
-void ProgressTimer::setBarChangeRate(const Vec2& rate) { barChangeRate_ = {clamp01(rate.x), clamp01(rate.y)}; }
+void ProgressTimer::setBarChangeRate(const Vec2& rate) {
+    barChangeRate_ = {clamp01(rate.x), clamp01(rate.y)};
+}
 
 Rect ProgressTimer::visibleFraction() const {
     const float alpha = percentage_ / 100.0f;
@@ -81,7 +89,8 @@ void ProgressTimer::draw(DrawList& list, const AffineTransform& nodeToWorld) {
 
     const Color3B tint = getDisplayedColor();
     const Color3B spriteColor = sprite_->getColor();
-    const Color4B color{static_cast<uint8_t>(tint.r * spriteColor.r / 255), static_cast<uint8_t>(tint.g * spriteColor.g / 255),
+    const Color4B color{static_cast<uint8_t>(tint.r * spriteColor.r / 255),
+                        static_cast<uint8_t>(tint.g * spriteColor.g / 255),
                         static_cast<uint8_t>(tint.b * spriteColor.b / 255),
                         static_cast<uint8_t>(getDisplayedOpacity() * sprite_->getOpacity() / 255)};
     const Vertex quad[4] = {{nodeToWorld.apply({left, bottom}), color, {u0, vBottom}},

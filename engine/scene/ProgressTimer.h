@@ -40,8 +40,7 @@ public:
 protected:
     ProgressTimer() = default;
     ~ProgressTimer() override = default;
-    template <class T, class... A>
-    friend T* createAutoreleased(A&&...);
+    template <class T, class... A> friend T* createAutoreleased(A&&...);
 
 private:
     RefPtr<Sprite> sprite_;

@@ -37,8 +37,7 @@ public:
 protected:
     RenderTexture() = default;
     ~RenderTexture() override = default;
-    template <class T, class... A>
-    friend T* createAutoreleased(A&&...);
+    template <class T, class... A> friend T* createAutoreleased(A&&...);
 
 private:
     int width_ = 0;

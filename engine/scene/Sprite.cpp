@@ -69,6 +69,36 @@ void Sprite::setTexture(Texture* texture) {
 void Sprite::setTextureRect(const Rect& rect) {
     textureRect_ = rect;
     setContentSize(rect.size);
+    updateTexCoords();
+}
+
+void Sprite::setFlippedX(bool flipped) {
+    flippedX_ = flipped;
+    updateTexCoords();
+}
+
+void Sprite::setFlippedY(bool flipped) {
+    flippedY_ = flipped;
+    updateTexCoords();
+}
+
+// Texture rows run top-down, content y runs up: the content's bottom edge shows the rect's last row.
+void Sprite::updateTexCoords() {
+    if (!texture_) {
+        return;
+    }
+    const auto texWidth = static_cast<float>(texture_->getPixelsWide());
+    const auto texHeight = static_cast<float>(texture_->getPixelsHigh());
+    Vec2 low{textureRect_.getMinX() / texWidth, textureRect_.getMaxY() / texHeight};
+    Vec2 high{textureRect_.getMaxX() / texWidth, textureRect_.getMinY() / texHeight};
+    if (flippedX_) {
+        std::swap(low.x, high.x);
+    }
+    if (flippedY_) {
+        std::swap(low.y, high.y);
+    }
+    texCoordLow_ = low;
+    texCoordHigh_ = high;
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
@@ -87,25 +117,17 @@ void Sprite::draw(DrawList& list, const AffineTransform& nodeToWorld) {
     if (!texture_ || !textureRect_.hasArea()) {
         return;
     }
-    const float texWidth = static_cast<float>(texture_->getPixelsWide());
-    const float texHeight = static_cast<float>(texture_->getPixelsHigh());
-    float left = textureRect_.getMinX() / texWidth;
-    float right = textureRect_.getMaxX() / texWidth;
-    float top = textureRect_.getMinY() / texHeight;
-    float bottom = textureRect_.getMaxY() / texHeight;
-    if (flippedX_) {
-        std::swap(left, right);
-    }
-    if (flippedY_) {
-        std::swap(top, bottom);
-    }
     const Color4B color{getDisplayedColor(), getDisplayedOpacity()};
     const Size& size = getContentSize();
+    // The corners from the transform's columns: origin, origin + width·x axis, and so on.
+    const Vec2 origin{nodeToWorld.tx, nodeToWorld.ty};
+    const Vec2 across{nodeToWorld.a * size.width, nodeToWorld.b * size.width};
+    const Vec2 up{nodeToWorld.c * size.height, nodeToWorld.d * size.height};
     const Vertex quad[4] = {
-        {nodeToWorld.apply(Vec2{0, 0}), color, {left, bottom}},
-        {nodeToWorld.apply(Vec2{size.width, 0}), color, {right, bottom}},
-        {nodeToWorld.apply(Vec2{0, size.height}), color, {left, top}},
-        {nodeToWorld.apply(Vec2{size.width, size.height}), color, {right, top}},
+        {origin, color, texCoordLow_},
+        {origin + across, color, {texCoordHigh_.x, texCoordLow_.y}},
+        {origin + up, color, {texCoordLow_.x, texCoordHigh_.y}},
+        {origin + across + up, color, texCoordHigh_},
     };
     list.addQuad(texture_.get(), blend_, quad);
 }

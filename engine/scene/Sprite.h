@@ -39,9 +39,9 @@ public:
     void setSpriteFrame(SpriteFrame* frame);
     [[nodiscard]] bool isFrameDisplayed(const SpriteFrame* frame) const;
 
-    void setFlippedX(bool flipped) { flippedX_ = flipped; }
+    void setFlippedX(bool flipped);
     [[nodiscard]] bool isFlippedX() const { return flippedX_; }
-    void setFlippedY(bool flipped) { flippedY_ = flipped; }
+    void setFlippedY(bool flipped);
     [[nodiscard]] bool isFlippedY() const { return flippedY_; }
     void setBlendFunc(BlendFunc blend) { blend_ = blend; }
     [[nodiscard]] BlendFunc getBlendFunc() const { return blend_; }
@@ -55,8 +55,12 @@ protected:
     friend T* createAutoreleased(A&&...);
 
 private:
+    void updateTexCoords();
+
     RefPtr<Texture> texture_;
     Rect textureRect_;
+    Vec2 texCoordLow_;  // u, v at the content's (0, 0) corner, flips applied
+    Vec2 texCoordHigh_; // u, v at the (width, height) corner
     bool flippedX_ = false;
     bool flippedY_ = false;
     BlendFunc blend_ = BlendFunc::alpha();

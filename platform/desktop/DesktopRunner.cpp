@@ -178,7 +178,7 @@ int DesktopRunner::run(engine::Application& app) {
 
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
-    for (;;) {
+    for (long frame = 0; options_.frameLimit <= 0 || frame < options_.frameLimit; ++frame) {
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
             if (!window_->handle(event)) {
@@ -197,6 +197,8 @@ int DesktopRunner::run(engine::Application& app) {
             }
         }
     }
+    window_.reset();
+    return 0;
 }
 
 } // namespace platform

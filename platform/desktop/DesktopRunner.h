@@ -17,6 +17,7 @@ struct DesktopOptions {
     int height = 768;
     std::string title = "Snuggle Paws Gala";
     bool fullscreen = false;
+    long frameLimit = 0; // quit after this many frames; 0: run until the window closes
 };
 
 class DesktopRunner {

@@ -3,7 +3,6 @@
 #include "tests/engine/DirectorFixture.h"
 
 #include "engine/base/FileUtils.h"
-#include "engine/base/RefPtr.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -77,9 +76,9 @@ TEST_F(AnimateTest, RestoresTheOriginalFrameWhenStoppedIfAsked) {
     sprite->runAction(Animate::create(animation.get()));
     frames(7);
     EXPECT_FLOAT_EQ(shownX(), 1);
-    const engine::RefPtr<Sprite> keep(sprite); // the parent held the only reference
+    const RefPtr<Sprite> kept = sprite;
     sprite->removeFromParent(); // stops it early
-    EXPECT_EQ(sprite->getTextureRect(), (Rect{0, 1, 4, 1}));
+    EXPECT_EQ(kept->getTextureRect(), (Rect{0, 1, 4, 1}));
 }
 
 TEST_F(AnimateTest, RefusesEmptyAnimationsAndIgnoresNodesThatAreNotSprites) {

@@ -81,6 +81,34 @@ TEST(HeadlessRunner, FixedClockAdvancesWholeFramesAndPauseGoesThroughTheApplicat
     EXPECT_NEAR(Director::getInstance().getTotalTime(), 0.5 + 1.0 / 60, 1e-5);
 }
 
+// Notes the touch phases that reach it.
+class PhaseLayer : public engine::Layer {
+public:
+    static PhaseLayer* create() { return engine::createAutoreleased<PhaseLayer>(); }
+    void onTouchesBegan(const std::vector<engine::Touch*>&) override { phases += "b"; }
+    void onTouchesMoved(const std::vector<engine::Touch*>&) override { phases += "m"; }
+    void onTouchesEnded(const std::vector<engine::Touch*>&) override { phases += "e"; }
+    void onTouchesCancelled(const std::vector<engine::Touch*>&) override { phases += "c"; }
+    std::string phases;
+};
+
+TEST(HeadlessRunner, GoingToTheBackgroundCancelsTouchesThatAreDown) {
+    HeadlessRunner runner;
+    engine::Scene* scene = engine::Scene::create();
+    PhaseLayer* layer = PhaseLayer::create();
+    layer->setTouchEnabled(true);
+    scene->addChild(layer);
+    Director::getInstance().runWithScene(scene);
+    runner.touchBegan(1, {100, 100});
+    runner.touchMoved(1, {110, 100});
+    runner.pause();
+    runner.touchEnded(1, {110, 100}); // already let go of
+    runner.resume();
+    runner.touchBegan(2, {10, 10});
+    runner.touchCancelled(2, {10, 10});
+    EXPECT_EQ(layer->phases, "bmcbc");
+}
+
 TEST(HeadlessRunner, RoundFadeIsBlackAtItsMidpoint) {
     HeadlessRunner runner(64, 48);
     Director::getInstance().runWithScene(halfWhiteScene());

@@ -2,8 +2,6 @@
 
 #include "tests/engine/DirectorFixture.h"
 
-#include "engine/base/RefPtr.h"
-
 #include "tests/engine/ActionTestSupport.h"
 
 #include "engine/actions/MoveBy.h"
@@ -261,16 +259,15 @@ TEST_F(NodeLifecycle, RemovingANodeOrItsSceneStopsEveryRunningAction) {
     engine::testing::Journal journal;
     engine::Scene* scene = engine::Scene::create();
     director().runWithScene(scene);
-    Node* parent = Node::create();
-    Node* child = Node::create();
-    scene->addChild(parent);
-    parent->addChild(child);
+    const RefPtr<Node> parent = Node::create(); // kept past its removal, to ask it afterwards
+    const RefPtr<Node> child = Node::create();
+    scene->addChild(parent.get());
+    parent->addChild(child.get());
     parent->runAction(Probe::create("a", 1.0f, journal));
     parent->runAction(engine::Sequence::create({Probe::create("b1", 0.1f, journal), Probe::create("b2", 1.0f, journal)}));
     child->runAction(Probe::create("c", 1.0f, journal));
     frames(10);
     journal.clear();
-    const engine::RefPtr<Node> keepParent(parent); // the scene held the only reference
     parent->removeFromParent(); // the subtree goes with it
     EXPECT_EQ(journal, (engine::testing::Journal{"a stop", "b2 stop", "c stop"}));
     EXPECT_EQ(parent->getNumberOfRunningActions(), 0u);

@@ -29,7 +29,9 @@ ParticleConfig load(const std::string& name) {
     return load(name, warnings);
 }
 
-engine::ValueMap map(std::initializer_list<std::pair<const std::string, engine::Value>> entries) { return entries; }
+engine::ValueMap map(std::initializer_list<std::pair<const std::string, engine::Value>> entries) {
+    return entries;
+}
 
 } // namespace
 
@@ -78,17 +80,16 @@ TEST(ParticleConfig, MissingAndBrokenValuesTakeTheDefaults) {
     EXPECT_TRUE(warnings.empty());
 
     warnings.clear();
-    const ParticleConfig broken = ParticleConfig::fromValueMap(
-        map({{"maxParticles", engine::Value(50000)},
-             {"emitterType", engine::Value(7)},
-             {"speed", engine::Value(std::nan(""))},
-             {"angle", engine::Value("sideways")},
-             {"duration", engine::Value("2.5")},
-             {"rotationIsDir", engine::Value(true)},
-             {"blendFuncSource", engine::Value(12345)},
-             {"yCoordFlipped", engine::Value(-1)},
-             {"positionType", engine::Value(2.0)}}),
-        warnings);
+    const ParticleConfig broken = ParticleConfig::fromValueMap(map({{"maxParticles", engine::Value(50000)},
+                                                                    {"emitterType", engine::Value(7)},
+                                                                    {"speed", engine::Value(std::nan(""))},
+                                                                    {"angle", engine::Value("sideways")},
+                                                                    {"duration", engine::Value("2.5")},
+                                                                    {"rotationIsDir", engine::Value(true)},
+                                                                    {"blendFuncSource", engine::Value(12345)},
+                                                                    {"yCoordFlipped", engine::Value(-1)},
+                                                                    {"positionType", engine::Value(2.0)}}),
+                                                               warnings);
     EXPECT_EQ(broken.maxParticles, ParticleConfig::kMaxParticlesCap);
     EXPECT_EQ(broken.mode, EmitterMode::Gravity);
     EXPECT_EQ(broken.speed.value, 0);
@@ -136,9 +137,9 @@ TEST(EmbeddedImage, CorruptDataFailsWithAReason) {
     };
     const Case cases[] = {
         {load("embedded_corrupt.plist").textureImageData, "corrupt"},
-        {"H4sIAAAAAAAA", "ends early"},     // a gzip header and nothing more
+        {"H4sIAAAAAAAA", "ends early"}, // a gzip header and nothing more
         {"not base64 at all!", "base64"},
-        {"SGVsbG8gd29ybGQ=", "not a PNG"},   // "Hello world"
+        {"SGVsbG8gd29ybGQ=", "not a PNG"}, // "Hello world"
     };
     for (const Case& c : cases) {
         const auto image = engine::decodeEmbeddedImage(c.base64);

@@ -65,10 +65,10 @@ TEST_F(ParticleSystemTest, LoadsEditorFilesWithTheirTextures) {
     };
     const Case cases[] = {
         {"particles/fountain.plist", "drop.png", 8, 0},
-        {"particles/spiral.plist", "spark.png", 8, 0},                // folder part dropped
-        {"particles/embedded_gzip_tiff.plist", "embedded", 4, 0},     // named .png, holds a TIFF
+        {"particles/spiral.plist", "spark.png", 8, 0},            // folder part dropped
+        {"particles/embedded_gzip_tiff.plist", "embedded", 4, 0}, // named .png, holds a TIFF
         {"particles/embedded_raw_tiff.plist", "embedded", 2, 0},
-        {"particles/embedded_corrupt.plist", "", 32, 1},             // default disc, one log line
+        {"particles/embedded_corrupt.plist", "", 32, 1}, // default disc, one log line
         {"particles/no_keys.plist", "", 32, 0},
     };
     for (const Case& c : cases) {
@@ -130,8 +130,8 @@ TEST_F(ParticleSystemTest, PositionTypesDecideWhatParticlesFollow) {
     };
     // The emitter moves by (100, 0), then its parent by (0, 50).
     const Case cases[] = {
-        {PositionType::Free, {0, 0}, {0, 0}},       // stays where it was born in the world
-        {PositionType::Relative, {0, 0}, {0, 50}},  // follows the parent only
+        {PositionType::Free, {0, 0}, {0, 0}},      // stays where it was born in the world
+        {PositionType::Relative, {0, 0}, {0, 50}}, // follows the parent only
         {PositionType::Grouped, {100, 0}, {100, 50}},
     };
     for (const Case& c : cases) {

@@ -114,8 +114,7 @@ TEST(PlistReader, StructuralFaultsFailWithAPosition) {
         {"empty plist", plist(""), "no value"},
         {"binary", std::string("bplist00\x01\x02", 10), "binary plist"},
         {"json", "  {\"maxParticles\": 3}", "JSON"},
-        {"too deep", plist(nestedArrays(70)),
-         "nesting deeper"},
+        {"too deep", plist(nestedArrays(70)), "nesting deeper"},
     };
     for (const Case& c : cases) {
         for (auto mode : {PlistReader::Mode::Strict, PlistReader::Mode::Lenient}) {
@@ -147,7 +146,6 @@ TEST(PlistReader, ShapeFaultsFailStrictAndAreSkippedLeniently) {
         {"bad date", "<dict><key>a</key><date>yesterday</date><key>b</key><real>1</real></dict>", "a,b"},
         {"stray text", "<dict>words<key>b</key><real>1</real></dict>", "b"},
         {"two values", "<dict><key>b</key><real>1</real></dict><array/>", "b"},
-        {"duplicate key", "<dict><key>b</key><real>1</real><key>b</key><real>2</real></dict>", "b"},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(parse(plist(c.body)).ok()) << c.name;
@@ -165,9 +163,12 @@ TEST(PlistReader, ShapeFaultsFailStrictAndAreSkippedLeniently) {
         }
         EXPECT_EQ(joined, c.lenientKeys) << c.name;
     }
-    const auto duplicate = parse(plist("<dict><key>b</key><real>1</real><key>b</key><real>2</real></dict>"),
-                                 PlistReader::Mode::Lenient);
-    EXPECT_EQ(duplicate.value.asValueMap().at("b").asInt(), 2) << "the last value of a repeated key wins";
+    for (auto mode : {PlistReader::Mode::Strict, PlistReader::Mode::Lenient}) {
+        const auto duplicate = parse(plist("<dict><key>b</key><real>1</real><key>b</key><real>2</real></dict>"), mode);
+        ASSERT_TRUE(duplicate.ok());
+        EXPECT_EQ(duplicate.value.asValueMap().at("b").asInt(), 2) << "the last value of a repeated key wins";
+        EXPECT_EQ(duplicate.warnings.size(), 1u);
+    }
 }
 
 TEST(PlistReader, LenientArraysKeepPositionsAndBareDictRoots) {

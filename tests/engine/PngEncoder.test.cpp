@@ -40,7 +40,8 @@ TEST(PngEncoder, SavedFilesDecodeToTheSamePixelsAndAreOverwritten) {
 
     std::unique_ptr<SDL_Surface, SurfaceDeleter> loaded(IMG_Load(path.c_str()));
     ASSERT_TRUE(loaded) << IMG_GetError();
-    std::unique_ptr<SDL_Surface, SurfaceDeleter> rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> rgba(
+        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     ASSERT_EQ(rgba->w, w);
     ASSERT_EQ(rgba->h, h);
     for (int y = 0; y < h; ++y) {

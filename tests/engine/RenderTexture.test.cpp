@@ -92,9 +92,9 @@ TEST_F(RenderTextureTest, RefusesBadSizesAndNames) {
 // particle burst, rendered headless. SNUGGLE_SCREENSHOT_DIR, when set, keeps a copy for people to look at.
 TEST_F(RenderTextureTest, ATestSceneShowsLabelMenuBarAndBurst) {
     auto* scene = engine::Scene::create();
-    auto* label = engine::Label::createWithTTF(
-        "Tonight is the big night! Four little pets are coming for a sleep-over.", "Cars", 25, {200, 0},
-        engine::TextHAlignment::Center);
+    auto* label =
+        engine::Label::createWithTTF("Tonight is the big night! Four little pets are coming for a sleep-over.", "Cars",
+                                     25, {200, 0}, engine::TextHAlignment::Center);
     label->setColor({235, 67, 145});
     label->setPosition(698, 597);
     scene->addChild(label);

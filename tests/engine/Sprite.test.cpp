@@ -7,6 +7,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Animation.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrame.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,13 @@ protected:
     void TearDown() override {
         engine::TextureCache::getInstance().removeAllTextures();
         DirectorFixture::TearDown();
+    }
+
+    static engine::Scene* scene() {
+        if (director().getRunningScene() == nullptr) {
+            director().runWithScene(engine::Scene::create());
+        }
+        return director().getRunningScene();
     }
 
     static engine::DrawList drawn(Sprite& sprite) {
@@ -123,6 +131,45 @@ TEST_F(SpriteTest, AnimationSkipsFramesThatCannotLoad) {
     EXPECT_EQ(animation->getFrameCount(), 2u);
     EXPECT_FLOAT_EQ(animation->getDuration(), 0.5f);
     EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST_F(SpriteTest, ConsecutiveDrawsShareABatchUntilTheTextureOrBlendChanges) {
+    const std::vector<uint8_t> pixel(4, 255);
+    engine::Texture* other = engine::Texture::createFromPixels(1, 1, pixel.data());
+    engine::Node* root = engine::Node::create();
+    // (texture is the picture?, additive?) in drawing order
+    const std::pair<bool, bool> order[] = {{true, false}, {true, false}, {false, false}, {false, true}, {false, true},
+                                           {true, false}};
+    for (auto [picture, additive] : order) {
+        Sprite* sprite = picture ? Sprite::create(kPicture) : Sprite::createWithTexture(other);
+        if (additive) {
+            sprite->setBlendFunc(engine::BlendFunc::additive());
+        }
+        root->addChild(sprite);
+    }
+    engine::DrawList list;
+    root->visit(list, AffineTransform::identity());
+    ASSERT_EQ(list.batches().size(), 4u);
+    const std::size_t indexCounts[] = {12, 6, 12, 6};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(list.batches()[i].indexCount, indexCounts[i]) << i;
+    }
+    EXPECT_EQ(list.batches()[2].blend, engine::BlendFunc::additive());
+    EXPECT_EQ(list.batches()[3].firstIndex, 30u);
+}
+
+TEST_F(SpriteTest, CacheLoadsOnceAndDroppingItKeepsTexturesInUse) {
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    engine::Texture* first = cache.addImage(kPicture);
+    EXPECT_EQ(cache.addImage(kPicture), first);
+    EXPECT_EQ(cache.size(), 1u);
+    Sprite* sprite = Sprite::create(kPicture);
+    scene()->addChild(sprite);
+    cache.removeAllTextures();
+    frames(1);
+    EXPECT_EQ(sprite->getTexture(), first);
+    EXPECT_EQ(sprite->getTexture()->getPixelsWide(), 4);
+    EXPECT_EQ(cache.getTextureForKey(kPicture), nullptr);
 }
 
 } // namespace

@@ -1,26 +1,29 @@
-// Every entry of the asset manifest exists in the generated asset folder and loads: pictures and
-// atlas pages decode through the engine's texture loader, skeletons have the bones and animations
-// the manifest asks for and every attachment finds its atlas region, particle files parse with a
-// usable texture, sounds decode, fonts open and render, and the string table has every key with
-// one string per language.
+// Every entry of the asset manifest exists in the generated asset folder and loads through the
+// engine: pictures and atlas pages decode, skeletons load with the bones and animations the
+// manifest asks for and every attachment finds its atlas region, particle files load and emit,
+// sounds decode (SDL_mixer, as the audio backend does), font families resolve to their own file
+// and open, and the string table has every key with one string per language.
 #include "tests/game/AssetManifestFile.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/FontCache.h"
+#include "engine/scene/ParticleSystem.h"
+#include "skeleton/Atlas.h"
+#include "skeleton/SkeletonAnimation.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 #include <rapidjson/document.h>
 
 #include <cstdlib>
 #include <functional>
 #include <map>
-#include <set>
+#include <memory>
 
 namespace snuggle_test {
 namespace {
@@ -30,14 +33,6 @@ constexpr int kEnglish = 13;
 
 // Each checker returns "" when the entry is fine, else what is wrong with it.
 using Checker = std::function<std::string(const ManifestEntry&)>;
-
-std::string readText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string checkPicture(const std::string& name)
 {
@@ -51,82 +46,73 @@ std::string checkPicture(const std::string& name)
     return "";
 }
 
-struct AtlasFile {
-    std::set<std::string> regions;
-    std::vector<std::string> pages;
-};
-
-// Legacy and 4.0 layouts alike: a line without a colon is a page (after a blank line or at the
-// start) or a region.
-AtlasFile readAtlas(const std::string& path)
+std::unique_ptr<skeleton::Atlas> readAtlas(const std::string& name)
 {
-    AtlasFile atlas;
-    std::stringstream in(readText(path));
-    std::string line;
-    bool expectPage = true;
-    while (std::getline(in, line)) {
-        const auto first = line.find_first_not_of(" \t\r");
-        if (first == std::string::npos) {
-            expectPage = true;
-            continue;
-        }
-        line = line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
-        if (line.find(':') != std::string::npos) {
-            continue;
-        }
-        if (expectPage) {
-            atlas.pages.push_back(line);
-        } else {
-            atlas.regions.insert(line);
-        }
-        expectPage = false;
-    }
-    return atlas;
+    return skeleton::Atlas::parse(readText(generatedAssetPath(name)), name);
 }
 
+// Pages decode and match their stated size; regions lie inside their page and never overlap.
 std::string checkAtlas(const ManifestEntry& entry)
 {
-    const AtlasFile atlas = readAtlas(generatedAssetPath(entry.name));
-    if (atlas.pages.empty() || atlas.regions.empty()) {
+    const auto atlas = readAtlas(entry.name);
+    if (atlas == nullptr || atlas->regions().empty()) {
         return "has no page or no region";
     }
-    for (const auto& page : atlas.pages) {
-        if (const std::string problem = checkPicture(page); !problem.empty()) {
-            return "page " + page + " " + problem;
+    for (const auto& page : atlas->pages()) {
+        engine::Texture* texture = engine::TextureCache::getInstance().addImage(page.name);
+        if (texture == nullptr || texture->getPixelsWide() != page.width || texture->getPixelsHigh() != page.height) {
+            return "page " + page.name + " does not decode at its stated size";
+        }
+    }
+    const auto& regions = atlas->regions();
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+        const auto& a = regions[i];
+        const auto& page = atlas->pages()[static_cast<std::size_t>(a.page)];
+        const int aw = a.rotated ? a.height : a.width;
+        const int ah = a.rotated ? a.width : a.height;
+        if (a.x < 0 || a.y < 0 || a.x + aw > page.width || a.y + ah > page.height) {
+            return "region " + a.name + " leaves its page";
+        }
+        for (std::size_t j = i + 1; j < regions.size(); ++j) {
+            const auto& b = regions[j];
+            const int bw = b.rotated ? b.height : b.width;
+            const int bh = b.rotated ? b.width : b.height;
+            if (a.page == b.page && a.x < b.x + bw && b.x < a.x + aw && a.y < b.y + bh && b.y < a.y + ah) {
+                return "regions " + a.name + " and " + b.name + " overlap";
+            }
         }
     }
     return "";
 }
 
+// The runtime loads the skeleton with every bone and animation asked for; the attachments are
+// checked against the atlas by name, since the runtime only logs a missing region.
 std::string checkSkeleton(const ManifestEntry& entry)
 {
-    rapidjson::Document json;
-    json.Parse(readText(generatedAssetPath(entry.name)).c_str());
-    if (json.HasParseError() || !json.IsObject() || !json.HasMember("bones") || !json.HasMember("animations")) {
-        return "is not a skeleton file";
-    }
-    std::set<std::string> bones;
-    for (const auto& bone : json["bones"].GetArray()) {
-        bones.insert(bone["name"].GetString());
+    const std::string base = entry.name.substr(0, entry.name.size() - 5);
+    auto* node = skeleton::SkeletonAnimation::createWithJsonFile(entry.name, base + ".atlas", 1);
+    if (node == nullptr) {
+        return "does not load";
     }
     for (const auto& bone : listAfter(entry.requirements, "bones")) {
-        if (bones.count(bone) == 0) {
+        if (node->findBone(bone) == nullptr) {
             return "lacks the bone " + bone;
         }
     }
     for (const auto& animation : listAfter(entry.requirements, "animations")) {
-        if (!json["animations"].HasMember(animation.c_str())) {
+        if (node->setAnimation(0, animation, false) == nullptr) {
             return "lacks the animation " + animation;
         }
     }
-    const std::string base = entry.name.substr(0, entry.name.size() - 5);
-    const AtlasFile atlas = readAtlas(generatedAssetPath(base + ".atlas"));
+    rapidjson::Document json;
+    json.Parse(readText(generatedAssetPath(entry.name)).c_str());
+    const auto atlas = readAtlas(base + ".atlas");
     for (const auto& skin : json["skins"].GetArray()) {
         for (const auto& slot : skin["attachments"].GetObject()) {
             for (const auto& attachment : slot.value.GetObject()) {
                 const std::string region =
                     attachment.value.HasMember("path") ? attachment.value["path"].GetString() : attachment.name.GetString();
-                if (atlas.regions.count(region) == 0) {
+                if (atlas == nullptr || atlas->findRegion(region) == nullptr) {
                     return "attachment " + region + " has no region in " + base + ".atlas";
                 }
             }
@@ -137,27 +123,18 @@ std::string checkSkeleton(const ManifestEntry& entry)
 
 std::string checkParticle(const ManifestEntry& entry)
 {
-    pugi::xml_document document;
-    if (!document.load_file(generatedAssetPath(entry.name).c_str())) {
-        return "is not XML";
+    auto* system = engine::ParticleSystem::create(entry.name);
+    if (system == nullptr) {
+        return "does not load";
     }
-    std::map<std::string, std::string> values;
-    for (auto child = document.child("plist").child("dict").child("key"); child; child = child.next_sibling("key")) {
-        values[child.text().get()] = child.next_sibling().text().get();
+    if (system->getTexture() == nullptr) {
+        return "has no texture";
     }
-    for (const char* key : {"maxParticles", "duration", "particleLifespan", "startParticleSize", "emitterType",
-                            "blendFuncSource", "blendFuncDestination"}) {
-        if (values.count(key) == 0) {
-            return std::string("lacks ") + key;
-        }
+    system->resetSystem();
+    for (int frame = 0; frame < 60; ++frame) {
+        system->update(1.0f / 60);
     }
-    if (std::atof(values["maxParticles"].c_str()) < 1) {
-        return "emits nothing";
-    }
-    if (values["textureImageData"].empty()) {
-        return "has no embedded texture";
-    }
-    return checkPicture(values["textureFileName"]);
+    return system->getParticleCount() > 0 ? "" : "emits nothing";
 }
 
 std::string checkSound(const ManifestEntry& entry)
@@ -183,39 +160,29 @@ std::string checkSound(const ManifestEntry& entry)
 
 std::string checkFont(const ManifestEntry& entry)
 {
-    TTF_Font* font = TTF_OpenFont(generatedAssetPath("fonts/" + entry.name + ".ttf").c_str(), 32);
-    if (font == nullptr) {
-        return std::string("does not open: ") + TTF_GetError();
+    const std::string resolved = engine::FontCache::getInstance().resolve(entry.name);
+    if (resolved.find("fonts/" + entry.name + ".") == std::string::npos) {
+        return "resolves to " + resolved + " instead of its own file";
     }
+    TTF_Font* font = engine::FontCache::getInstance().font(entry.name, 32);
     int width = 0;
     int height = 0;
-    const bool measured = TTF_SizeUTF8(font, "Snuggle Paws Gala", &width, &height) == 0 && width > 0;
-    TTF_CloseFont(font);
-    return measured ? "" : "renders nothing";
+    if (font == nullptr || TTF_SizeUTF8(font, "Snuggle Paws Gala", &width, &height) != 0 || width <= 0) {
+        return "does not open or renders nothing";
+    }
+    return "";
 }
 
 std::string checkStringTable(const ManifestEntry& entry)
 {
-    pugi::xml_document document;
-    if (!document.load_file(generatedAssetPath(entry.name).c_str())) {
-        return "is not XML";
-    }
-    const auto dict = document.child("plist").child("dict");
+    const engine::ValueMap table = engine::FileUtils::getInstance().getValueMapFromFile(entry.name);
     for (const auto& key : listAfter(entry.requirements, "keys")) {
-        pugi::xml_node array;
-        for (auto child = dict.child("key"); child; child = child.next_sibling("key")) {
-            if (key == child.text().get()) {
-                array = child.next_sibling();
-            }
-        }
-        if (std::string(array.name()) != "array") {
+        const auto found = table.find(key);
+        if (found == table.end() || found->second.getType() != engine::Value::Type::Vector) {
             return "lacks the key " + key;
         }
-        std::vector<std::string> texts;
-        for (auto text = array.child("string"); text; text = text.next_sibling("string")) {
-            texts.push_back(text.text().get());
-        }
-        if (texts.size() != kLanguages || texts[kEnglish].empty()) {
+        const engine::ValueVector& texts = found->second.asValueVector();
+        if (texts.size() != kLanguages || texts[kEnglish].asString().empty()) {
             return key + " has " + std::to_string(texts.size()) + " strings or no English text";
         }
     }
@@ -232,17 +199,15 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
         ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
-        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
         engine::FileUtils::getInstance().setAssetRoots({SNUGGLE_ASSET_DIR});
     }
 
     void TearDown() override
     {
-        engine::TextureCache::getInstance().removeAllTextures();
         engine::AutoreleasePool::instance().drain();
-        if (TTF_WasInit() != 0) {
-            TTF_Quit();
-        }
+        engine::TextureCache::getInstance().removeAllTextures();
+        engine::FontCache::getInstance().clear();
+        engine::FileUtils::getInstance().setAssetRoots({});
         Mix_CloseAudio();
         SDL_Quit();
     }

@@ -44,6 +44,14 @@ inline std::vector<ManifestEntry> readAssetManifest()
     return entries;
 }
 
+inline std::string readText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 inline std::string generatedAssetPath(const std::string& name)
 {
     return std::string(SNUGGLE_ASSET_DIR) + "/" + name;

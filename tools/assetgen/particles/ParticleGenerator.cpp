@@ -41,6 +41,7 @@ struct Effect {
     Colour finishColour, finishVariance;
     Range rotationStart, rotationEnd;
     bool additive;
+    double emissionRate = 0; // particles a second; 0: the pool size over the life
 };
 
 const char* textureFileName(Texture texture)
@@ -101,7 +102,7 @@ constexpr Effect kConfetti{Texture::Confetti, 260, 0.8, {3.0, 0.8}, {90, 70}, {5
 // Title feathers: a few soft feathers drifting down for ever.
 constexpr Effect kDriftingFeathers{Texture::Feather, 24, -1, {7, 2}, {270, 25}, {28, 14}, 6, -8, {0, 6}, 512, 320,
                                    {46, 14}, {-1, 0}, {1, 0.97, 1, 0.95}, {0, 0.05, 0, 0.05}, {1, 0.92, 0.98, 0}, {0, 0.05, 0, 0},
-                                   {0, 180}, {180, 180}, false};
+                                   {0, 180}, {180, 180}, false, 5};
 // Pillow hit: a puff of feathers.
 constexpr Effect kHitFeathers{Texture::Feather, 32, 0.12, {1.6, 0.5}, {90, 180}, {230, 90}, 0, -140, {0, 40}, 12, 12,
                               {48, 14}, {30, 8}, {1, 1, 1, 1}, {0, 0.06, 0.03, 0}, {1, 0.95, 1, 0}, {0, 0.05, 0, 0},
@@ -136,6 +137,10 @@ std::string effectPlist(const Effect& e, const std::string& embedded)
     plist.integer("emitterType", 0);
     plist.integer("maxParticles", e.maxParticles);
     plist.real("duration", e.duration);
+    if (e.emissionRate > 0) {
+        // The title's feathers start coming at once instead of trickling in over their long life.
+        plist.real("emissionRate", e.emissionRate);
+    }
     plist.real("particleLifespan", e.life.value);
     plist.real("particleLifespanVariance", e.life.variance);
     plist.real("angle", e.angle.value);

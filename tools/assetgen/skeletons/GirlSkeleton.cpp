@@ -102,7 +102,7 @@ void addMoves(RigBuilder& b)
     b.copyAnimation("Sad", "Sad_Eb");
     b.show("Sad_Eb", "eyes", {{0, "eyes_sad"}, {1.0, "eyes_closed"}, {1.2, "eyes_sad"}});
 
-    b.rotate("Eating", "armR", {{0, 0}, {0.3, -145}, {1.4, -145}, {1.7, 0}});
+    b.rotate("Eating", "armR", {{0, 0}, {0.3, -120}, {1.4, -120}, {1.7, 0}});
     b.rotate("Eating", "head", {{0, 0}, {0.4, 4}, {0.6, -2}, {0.8, 4}, {1.0, -2}, {1.2, 4}, {1.7, 0}});
     b.show("Eating", "eyes", {{0, "eyes_happy"}, {1.7, "eyes_open"}});
     b.show("Eating", "mouth", {{0, "mouth_open"}, {0.4, "mouth_chew"}, {0.6, "mouth_open"}, {0.8, "mouth_chew"},

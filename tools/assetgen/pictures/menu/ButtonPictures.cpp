@@ -180,18 +180,19 @@ bool drawHintHand(const AssetEntry& /*entry*/, const std::string& pngPath) {
     });
 }
 
-// The story's speech bubble: a round cloud of a bubble for the story text, with its tail at the
-// bottom left pointing down at the girl.
+// The story's speech bubble, centred at (705, 556): its round body holds the story text (wrapped
+// at 200 points, centred at (698, 597), about ten lines at 25 points), and its tail at the bottom
+// left points down at the girl.
 bool drawStoryPopup(const AssetEntry& /*entry*/, const std::string& pngPath) {
-    return paintPicture(360, 340, pngPath, [](cairo_t* cr, const Box& /*bounds*/) {
-        const Box body{10, 8, 340, 262};
+    return paintPicture(340, 412, pngPath, [](cairo_t* cr, const Box& /*bounds*/) {
+        const Box body{8, 6, 324, 330};
         dropShadow(cr, body.offset(0, 12), 0.25);
         auto bubblePath = [&] {
-            roundedRectPath(cr, body, 70);
+            roundedRectPath(cr, body, 80);
             cairo_new_sub_path(cr);
-            cairo_move_to(cr, 80, 250);
-            cairo_curve_to(cr, 70, 290, 52, 315, 22, 332);
-            cairo_curve_to(cr, 80, 322, 120, 300, 150, 262);
+            cairo_move_to(cr, 72, 316);
+            cairo_curve_to(cr, 64, 356, 46, 384, 16, 404);
+            cairo_curve_to(cr, 76, 392, 116, 368, 146, 328);
             cairo_close_path(cr);
         };
         // Outline both parts first, then fill them over it, so no seam shows where they join.
@@ -201,11 +202,11 @@ bool drawStoryPopup(const AssetEntry& /*entry*/, const std::string& pngPath) {
         cairo_set_line_width(cr, 14);
         cairo_stroke(cr);
         bubblePath();
-        paintPath(cr, {10, 8, 340, 324}, {palette::white, palette::moonCream, 0});
-        for (const auto& [x, y] : {std::pair{44.0, 40.0}, std::pair{316.0, 44.0}, std::pair{320.0, 232.0}}) {
+        paintPath(cr, {8, 6, 324, 398}, {palette::white, palette::moonCream, 0});
+        for (const auto& [x, y] : {std::pair{40.0, 38.0}, std::pair{300.0, 38.0}, std::pair{304.0, 304.0}}) {
             star(cr, x, y, 13, soft(palette::candyYellow, 3));
         }
-        heart(cr, {290, 236, 28, 24}, soft(palette::candyPink, 3));
+        heart(cr, {262, 300, 28, 24}, soft(palette::candyPink, 3));
     });
 }
 

@@ -1,7 +1,9 @@
 // The dressing room behind the pet choice and the dress-up: a boutique corner of the bedroom with
 // a stage curtain along the top, a soft spotlight where the pet stands (about x 600), a wardrobe
 // with the doors open on the right, and the floor low enough (y 150 from the bottom) for the
-// carpet at (596, 80). The left side stays calm: the item panel slides in there.
+// carpet at (596, 80). The left side stays calm: the item panel slides in there. The wall is a
+// light striped wallpaper, brighter than the bedroom, so the red "Choose Your Character" title at
+// (428, 665) reads well on it.
 #include "tools/assetgen/art/Shapes.h"
 #include "tools/assetgen/pictures/menu/MenuCanvas.h"
 #include "tools/assetgen/pictures/menu/MenuPictureGroups.h"
@@ -13,6 +15,25 @@ namespace assetgen::menu {
 namespace {
 
 constexpr double kFloorY = fromBottom(150);
+
+void stripedWallpaper(cairo_t* cr) {
+    const Box wall{-kBackdropBleed, 0, kDesignWidth + 2 * kBackdropBleed, kFloorY};
+    verticalGradient(cr, wall, palette::candyPink.lighter(0.72), palette::candyLilac.lighter(0.6));
+    constexpr double kStripe = 64;
+    for (int i = 0; wall.x + i * kStripe < wall.right(); i += 2) {
+        cairo_rectangle(cr, wall.x + i * kStripe, 0, kStripe, kFloorY);
+    }
+    setColour(cr, palette::white.withAlpha(0.35));
+    cairo_fill(cr);
+    for (int i = 1; wall.x + i * kStripe < wall.right(); i += 2) {
+        for (int row = 0; row * 120 + 150 < kFloorY - 40; ++row) {
+            const double y = 150 + row * 120 + (i % 4 == 1 ? 0 : 60);
+            heart(cr, Box::centred(wall.x + (i + 0.5) * kStripe, y, 22, 20),
+                  {palette::candyPink.lighter(0.35), palette::candyPink.lighter(0.25), 0});
+        }
+    }
+    roundedRect(cr, {wall.x - 10, kFloorY - 26, wall.w + 20, 30}, 6, soft(palette::white, 4));
+}
 
 void wardrobe(cairo_t* cr, const Box& box) {
     dropShadow(cr, box.offset(8, 16), 0.3);
@@ -37,35 +58,37 @@ void wardrobe(cairo_t* cr, const Box& box) {
 }
 
 void stageCurtain(cairo_t* cr) {
-    // A scalloped valance across the top.
+    // A shallow scalloped valance across the top, clear of the title below it.
+    constexpr double kDepth = 34;
+    constexpr double kScallopDepth = 64;
     const double width = kDesignWidth + 2 * kBackdropBleed;
     constexpr int kScallops = 10;
     const double step = width / kScallops;
     cairo_move_to(cr, -kBackdropBleed, 0);
     cairo_line_to(cr, kDesignWidth + kBackdropBleed, 0);
-    cairo_line_to(cr, kDesignWidth + kBackdropBleed, 60);
+    cairo_line_to(cr, kDesignWidth + kBackdropBleed, kDepth);
     for (int i = kScallops - 1; i >= 0; --i) {
         const double x0 = -kBackdropBleed + (i + 1) * step;
         const double x1 = -kBackdropBleed + i * step;
-        cairo_curve_to(cr, x0, 110, x1, 110, x1, 60);
+        cairo_curve_to(cr, x0, kScallopDepth, x1, kScallopDepth, x1, kDepth);
     }
     cairo_close_path(cr);
-    paintPath(cr, {-kBackdropBleed, 0, width, 100}, soft(palette::carpetRose, 6, true));
+    paintPath(cr, {-kBackdropBleed, 0, width, kScallopDepth}, soft(palette::carpetRose, 6, true));
     for (int i = 0; i <= kScallops; ++i) {
-        ellipse(cr, Box::centred(-kBackdropBleed + i * step, 62, 22, 22), soft(palette::lampYellow, 4));
+        ellipse(cr, Box::centred(-kBackdropBleed + i * step, kDepth + 2, 18, 18), soft(palette::lampYellow, 4));
     }
 }
 
 void dressingRoomBackdrop(cairo_t* cr) {
-    nightWall(cr, kFloorY, 41);
+    stripedWallpaper(cr);
     woodFloor(cr, kFloorY);
-    glow(cr, 600, 380, 380, palette::lampGlow.withAlpha(0.35));
+    glow(cr, 600, 380, 380, palette::lampGlow.withAlpha(0.45));
     ellipse(cr, Box::centred(600, 690, 520, 90),
             {palette::lampGlow.withAlpha(0.35), palette::lampGlow.withAlpha(0.15), 0});
     wardrobe(cr, {830, 200, 190, 420});
     stageCurtain(cr);
-    for (const auto& [x, y] : {std::pair{380.0, 200.0}, std::pair{760.0, 160.0}, std::pair{470.0, 520.0}}) {
-        star(cr, x, y, 16, {palette::lampGlow, palette::lampYellow, 4});
+    for (const auto& [x, y] : {std::pair{380.0, 200.0}, std::pair{760.0, 200.0}, std::pair{470.0, 520.0}}) {
+        star(cr, x, y, 16, soft(palette::candyYellow, 4));
     }
 }
 

@@ -97,11 +97,12 @@ bool drawTitleLettering(const AssetEntry& /*entry*/, const std::string& pngPath)
         // A soft cloud behind the name so it reads on any part of the wall.
         blob(cr, {10, 20, 520, 250}, 0.08, 17, {palette::white.withAlpha(0.85), palette::candyLilac.lighter(0.6), 7});
         drawTitle(cr, "Snuggle Paws", {40, 40, 460, 120}, palette::candyPink.lighter(0.3), palette::candyRed, 7);
-        drawTitle(cr, "Gala", {150, 150, 240, 100}, palette::candyYellow.lighter(0.2), palette::candyOrange, 7);
-        star(cr, 76, 208, 26, soft(palette::candyYellow, 5));
-        star(cr, 470, 200, 22, soft(palette::candySky, 5));
-        heart(cr, {420, 224, 36, 32}, soft(palette::candyPink, 4));
-        heart(cr, {112, 232, 28, 24}, soft(palette::candyLilac, 4));
+        // "Gala" keeps to the right: the kitten on the party table stands in front of the lower left.
+        drawTitle(cr, "Gala", {214, 150, 240, 100}, palette::candyYellow.lighter(0.2), palette::candyOrange, 7);
+        star(cr, 140, 196, 26, soft(palette::candyYellow, 5));
+        star(cr, 488, 196, 22, soft(palette::candySky, 5));
+        heart(cr, {466, 226, 34, 30}, soft(palette::candyPink, 4));
+        heart(cr, {70, 160, 28, 24}, soft(palette::candyLilac, 4));
     });
 }
 
@@ -133,7 +134,12 @@ bool drawParty(const AssetEntry& /*entry*/, const std::string& pngPath) {
         ellipse(cr, {4, 14, 352, 40}, soft(palette::candyPink.lighter(0.4), 6));
         // Cake with a candle.
         roundedRect(cr, {58, -14, 8, 18}, 3, soft(palette::candySky, 3));
-        glow(cr, 62, -16, 12, palette::candleOrange.withAlpha(0.9));
+        glow(cr, 62, -18, 14, palette::lampGlow.withAlpha(0.9));
+        cairo_move_to(cr, 62, -30);
+        cairo_curve_to(cr, 70, -20, 68, -12, 62, -12);
+        cairo_curve_to(cr, 56, -12, 54, -20, 62, -30);
+        cairo_close_path(cr);
+        paintPath(cr, {54, -30, 16, 18}, soft(palette::candleOrange, 2));
         roundedRect(cr, {26, 4, 70, 30}, 10, soft(palette::candyPink, 4));
         roundedRect(cr, {22, -2, 78, 16}, 8, soft(palette::white, 4));
         // Cups of milk.

@@ -1,0 +1,70 @@
+#include "engine/base/FileUtils.h"
+
+#include "tests/engine/CapturedLog.h"
+#include "tests/engine/ScratchDirectory.h"
+
+#include <gtest/gtest.h>
+
+using engine::FileUtils;
+
+class FileUtilsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        assets.write("Tap button.mp3", "generated");
+        assets.write("AUDIO 04/WOW .mp3", "generated");
+        assets.write("card_1.png", "generated");
+        art.write("card_1.png", "real art");
+        outside.write("secret.txt", "private");
+        files.setAssetRoots({assets.path()});
+        files.setWritablePath(writable.path());
+    }
+    void TearDown() override {
+        files.setAssetRoots({});
+        files.setOverrideRoot("");
+        files.setWritablePath("./");
+    }
+
+    FileUtils& files = FileUtils::getInstance();
+    ScratchDirectory assets;
+    ScratchDirectory art;
+    ScratchDirectory writable;
+    ScratchDirectory outside;
+};
+
+TEST_F(FileUtilsTest, FindsNamesWithSpacesAndFoldersAndTheOverrideWinsNameByName) {
+    EXPECT_EQ(files.getStringFromFile("AUDIO 04/WOW .mp3"), "generated");
+    files.setOverrideRoot(art.path());
+    EXPECT_EQ(files.getStringFromFile("card_1.png"), "real art");
+    EXPECT_EQ(files.getStringFromFile("Tap button.mp3"), "generated");
+}
+
+TEST_F(FileUtilsTest, NamesThatLeaveTheirRootAreRefusedAndLogged) {
+    // From each root, the scratch directories are siblings: "../<name>/secret.txt" reaches another one.
+    const std::string sibling = "../" + outside.path().substr(outside.path().rfind('/', outside.path().size() - 2) + 1);
+    const std::string names[] = {
+        sibling + "secret.txt",
+        "AUDIO 04/../../x/secret.txt",
+        outside.path() + "secret.txt",
+        assets.path() + "../" + sibling.substr(3) + "secret.txt", // absolute, but climbing out of the root
+        writable.path() + "../" + sibling.substr(3) + "secret.txt",
+    };
+    for (const std::string& name : names) {
+        CapturedLog log;
+        EXPECT_TRUE(files.fullPathForFilename(name).empty()) << name;
+        EXPECT_TRUE(files.getDataFromFile(name).empty()) << name;
+        EXPECT_GE(log.count("refused"), 1u) << name;
+    }
+    writable.write("Image_Save.png", "shot");
+    EXPECT_EQ(files.getStringFromFile(writable.path() + "Image_Save.png"), "shot");
+    EXPECT_EQ(files.getStringFromFile(assets.path() + "card_1.png"), "generated");
+}
+
+TEST_F(FileUtilsTest, AtomicWritesReplaceWholeFiles) {
+    const std::string path = writable.path() + "store.xml";
+    ASSERT_TRUE(FileUtils::writeFileAtomically(path, "first, longer content", 21));
+    ASSERT_TRUE(FileUtils::writeFileAtomically(path, "second", 6));
+    EXPECT_EQ(writable.read("store.xml"), "second");
+    CapturedLog log;
+    EXPECT_FALSE(FileUtils::writeFileAtomically(writable.path() + "missing/store.xml", "x", 1));
+    EXPECT_EQ(log.lines().size(), 1u);
+}
