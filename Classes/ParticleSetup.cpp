@@ -43,11 +43,13 @@ void ParticleSetup::store(bool phase, engine::Vec2 position) {
 
 void ParticleSetup::ResetParticle(bool phase, engine::Vec2 position, float delay) {
     store(phase, position);
+    unschedule(&ParticleSetup::ResetTimer1);
     scheduleOnce(&ParticleSetup::ResetTimer, delay);
 }
 
 void ParticleSetup::ResetParticle1(bool phase, engine::Vec2 position, float delay) {
     store(phase, position);
+    unschedule(&ParticleSetup::ResetTimer);
     scheduleOnce(&ParticleSetup::ResetTimer1, delay);
 }
 

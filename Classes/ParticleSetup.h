@@ -1,8 +1,9 @@
 // ParticleSetup: a transparent layer that plays the two celebration bursts: a small tool-complete
 // burst where a step was just finished, and a large phase-complete burst in the middle of the screen.
-// A request stores its kind and position and plays the burst after a delay; the fields hold one
-// pending request, so when requests overlap the burst that fires uses the latest kind and position.
-// A timer that is already pending is not restarted. Bursts are particle systems of finite duration:
+// A request stores its kind and position and plays the burst after a delay. One request is pending at
+// a time: when requests overlap, one burst fires, with the latest kind and position; a request through
+// the same timer keeps the pending time (a pending timer is not restarted), one through the other timer
+// replaces it, so that one completion never celebrates twice. Bursts are particle systems of finite duration:
 // the engine removes each from the layer once its last particle has died. The layer takes touch input
 // but reacts to none; the global View3_Particle is cleared when the layer it points to is destroyed.
 #pragma once

@@ -98,6 +98,22 @@ TEST(ParticleSetup, OverlappingRequestsFireOnceAtTheFirstTimeWithTheLaterKindAnd
     EXPECT_EQ(game.lines(TraceKind::Sound), std::vector<std::string>{"playEffect particle 2.mp3"});
 }
 
+TEST(ParticleSetup, ARequestThroughTheOtherTimerReplacesThePendingOne) {
+    GameDriver game;
+    WidgetTestScene* scene = openTestScene<WidgetTestScene>(game);
+    ASSERT_NE(scene, nullptr);
+    ParticleSetup* bursts = addBursts(*scene);
+    ASSERT_NE(bursts, nullptr);
+    game.clearTrace();
+    bursts->ResetParticle1(false, {100, 100}, 0.6F); // a last step...
+    bursts->ResetParticle(true, {0, 0}, 0);          // ...that completes the phase
+    game.frames(1);
+    ASSERT_EQ(systemsIn(*bursts).size(), 1u);
+    game.advance(1.0);
+    EXPECT_EQ(systemsIn(*bursts).size(), 1u) << "one completion, one burst";
+    EXPECT_EQ(game.lines(TraceKind::Sound), std::vector<std::string>{"playEffect particle 2.mp3"});
+}
+
 TEST(ParticleSetup, FinishedBurstsLeaveTheLayer) {
     GameDriver game;
     WidgetTestScene* scene = openTestScene<WidgetTestScene>(game);

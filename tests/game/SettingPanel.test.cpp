@@ -145,6 +145,21 @@ TEST(SettingPanel, EachModeHasItsCornerArrowsUnfoldingAndEnablingDelay) {
     }
 }
 
+TEST(SettingPanel, AGearTapInAnUnknownModeOpensNothing) {
+    GameDriver game;
+    WidgetTestScene* scene = openTestScene<WidgetTestScene>(game);
+    ASSERT_NE(scene, nullptr);
+    SettingPanel* panel = addPanel(*scene, 7);
+    ASSERT_NE(panel, nullptr);
+    game.clearTrace();
+    game.tap(kGear.x, kGear.y);
+    game.advance(2.5);
+    EXPECT_FALSE(panel->isOpen());
+    EXPECT_FALSE(anySubItemEnabled(*panel));
+    EXPECT_EQ(panel->getItem(1)->getPosition(), kGear);
+    EXPECT_TRUE(game.lines(TraceKind::Sound).empty());
+}
+
 TEST(SettingPanel, TheUnfoldedButtonsIgnoreTapsUntilEnabledAndClosingEarlyCancelsTheEnabling) {
     GameDriver game;
     WidgetTestScene* scene = openTestScene<WidgetTestScene>(game);
