@@ -121,6 +121,16 @@ bool SettingPanel::init() {
     return true;
 }
 
+engine::MenuItemImage* SettingPanel::makeButton(const std::string& picture, int tag, engine::Vec2 scale) {
+    auto* button =
+        engine::MenuItemImage::create(picture, picture, [this](engine::Ref* sender) { ActionOnSettingPanel(sender); });
+    if (button != nullptr) {
+        button->setScale(scale.x, scale.y);
+        button->setTag(tag);
+    }
+    return button;
+}
+
 engine::MenuItemImage* SettingPanel::getItem(std::size_t index) const {
     return index < items.size() ? items[index] : nullptr;
 }
@@ -140,30 +150,15 @@ void SettingPanel::setSettingPanel(bool with_prev, bool with_next, int mode) {
     }
     const float sx = designScaleX();
     const float sy = designScaleY();
-    const float sm = designScaleMean();
-    const float height = My_ScreenSize.height;
-    const engine::Vec2 corner{layout->rightCorner ? rightEdgeX(x_offset) : 50 * sx, height - 55 * sy};
-    const auto tapped = [this](engine::Ref* sender) { ActionOnSettingPanel(sender); };
-
+    const engine::Vec2 corner{layout->rightCorner ? rightEdgeX(x_offset) : 50 * sx, My_ScreenSize.height - 55 * sy};
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const std::string picture = settingPicture(i);
-        items[i] = engine::MenuItemImage::create(picture, picture, tapped);
+        items[i] = makeButton(settingPicture(i), kGearTag + static_cast<int>(i), {sx, sx});
         if (items[i] != nullptr) {
-            items[i]->setScale(sx, sx);
-            items[i]->setTag(kGearTag + static_cast<int>(i));
             items[i]->setPosition(corner);
         }
     }
-    prev_button = with_prev ? engine::MenuItemImage::create(kPreviousPicture, kPreviousPicture, tapped) : nullptr;
-    if (prev_button != nullptr) {
-        prev_button->setScale(sx, sy);
-        prev_button->setTag(kPreviousTag);
-    }
-    next_button = with_next ? engine::MenuItemImage::create(kNextPicture, kNextPicture, tapped) : nullptr;
-    if (next_button != nullptr) {
-        next_button->setScale(sx, sx);
-        next_button->setTag(kNextTag);
-    }
+    prev_button = with_prev ? makeButton(kPreviousPicture, kPreviousTag, {sx, sy}) : nullptr;
+    next_button = with_next ? makeButton(kNextPicture, kNextTag, {sx, sx}) : nullptr;
 
     // The gear goes in after the four it unfolds, so it draws above them.
     std::vector<engine::MenuItemImage*> inMenu;
@@ -172,7 +167,7 @@ void SettingPanel::setSettingPanel(bool with_prev, bool with_next, int mode) {
             continue;
         }
         if (onPhone()) {
-            button->setScale(1.2F * sm);
+            button->setScale(1.2F * designScaleMean());
         }
         inMenu.push_back(button);
     }
@@ -187,8 +182,10 @@ void SettingPanel::setSettingPanel(bool with_prev, bool with_next, int mode) {
     }
 
     panel_menu = engine::Menu::createWithArray(inMenu);
-    panel_menu->setPosition(0, 0);
-    addChild(panel_menu);
+    if (panel_menu != nullptr) {
+        panel_menu->setPosition(0, 0);
+        addChild(panel_menu);
+    }
 
     if (!isBackground_SoundOn && items[2] != nullptr) {
         items[2]->setNormalImage(kMusicOff);
@@ -219,6 +216,7 @@ void SettingPanel::OpenSettingPanel() {
     }
     if (has_next && next_button != nullptr) {
         const float sm = designScaleMean();
+        next_button->stopAllActions(); // asked again, it still pulses once
         next_button->runAction(engine::RepeatForever::create(engine::Sequence::create(
             {engine::ScaleTo::create(kPulseSeconds, 0.9F * sm), engine::ScaleTo::create(kPulseSeconds, sm)})));
     }

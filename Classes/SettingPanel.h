@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 namespace engine {
 class Menu;
@@ -66,6 +67,8 @@ protected:
     template <class T, class... A> friend T* engine::createAutoreleased(A&&...);
 
 private:
+    // Null (logged by the engine) when the picture cannot be loaded.
+    engine::MenuItemImage* makeButton(const std::string& picture, int tag, engine::Vec2 scale);
     void pressFeedback(engine::Node* item) const;
     void onGear();
     void openItems();

@@ -484,6 +484,8 @@ TEST(SettingPanel, WhenThePhaseIsCompleteTheNextArrowPulsesUntilTheGearIsTapped)
     ASSERT_NE(panel, nullptr);
     engine::MenuItemImage* next = panel->getNextButton();
     panel->OpenSettingPanel();
+    panel->OpenSettingPanel();
+    EXPECT_EQ(next->getNumberOfRunningActions(), 1u);
     game.advance(0.3);
     EXPECT_NEAR(next->getScaleX(), 0.9F, 1e-4);
     game.advance(0.3);
