@@ -17,7 +17,6 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -87,9 +86,17 @@ engine::Vec2 arrowPosition(ArrowSpot spot, engine::Vec2 gear, float gearWidth, i
 }
 
 std::string settingPicture(std::size_t index) {
-    char name[32];
-    std::snprintf(name, sizeof name, "Setting_%zu_1.png", index + 1);
-    return name;
+    return "Setting_" + std::to_string(index + 1) + "_1.png";
+}
+
+// The tapped button gives way for 0.1 s and comes back in 0.1 s.
+void pressFeedback(engine::Node* item) {
+    const float sx = designScaleX();
+    const float sy = designScaleY();
+    const float press = onPhone() ? 1.1F : 0.9F;
+    const float rest = onPhone() ? 1.2F * designScaleMean() : designScaleMean();
+    item->runAction(engine::Sequence::create({engine::ScaleTo::create(kPressSeconds, press * sx, press * sy),
+                                              engine::ScaleTo::create(kPressSeconds, rest)}));
 }
 
 } // namespace
@@ -236,15 +243,6 @@ void SettingPanel::EnabledPanel(float /*dt*/) {
 
 void SettingPanel::DisabledPanel() {
     forEachSubItem([](engine::MenuItemImage& item, int) { item.setEnabled(false); });
-}
-
-void SettingPanel::pressFeedback(engine::Node* item) const {
-    const float sx = designScaleX();
-    const float sy = designScaleY();
-    const float press = onPhone() ? 1.1F : 0.9F;
-    const float rest = onPhone() ? 1.2F * designScaleMean() : designScaleMean();
-    item->runAction(engine::Sequence::create({engine::ScaleTo::create(kPressSeconds, press * sx, press * sy),
-                                              engine::ScaleTo::create(kPressSeconds, rest)}));
 }
 
 void SettingPanel::ActionOnSettingPanel(engine::Ref* sender) {

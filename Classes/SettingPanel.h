@@ -69,7 +69,6 @@ protected:
 private:
     // Null (logged by the engine) when the picture cannot be loaded.
     engine::MenuItemImage* makeButton(const std::string& picture, int tag, engine::Vec2 scale);
-    void pressFeedback(engine::Node* item) const;
     void onGear();
     void openItems();
     void closeItems();

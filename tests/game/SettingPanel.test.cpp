@@ -145,7 +145,7 @@ TEST(SettingPanel, EachModeHasItsCornerArrowsUnfoldingAndEnablingDelay) {
     }
 }
 
-TEST(SettingPanel, AGearTapInAnUnknownModeOpensNothing) {
+TEST(SettingPanel, AGearTapInAnUnknownModeOnlyGivesThePressFeedback) {
     GameDriver game;
     WidgetTestScene* scene = openTestScene<WidgetTestScene>(game);
     ASSERT_NE(scene, nullptr);
@@ -153,6 +153,10 @@ TEST(SettingPanel, AGearTapInAnUnknownModeOpensNothing) {
     ASSERT_NE(panel, nullptr);
     game.clearTrace();
     game.tap(kGear.x, kGear.y);
+    game.advance(0.1);
+    EXPECT_FLOAT_EQ(panel->getItem(0)->getScaleX(), 0.9F) << "only the press feedback";
+    game.advance(0.1);
+    EXPECT_FLOAT_EQ(panel->getItem(0)->getScaleX(), 1.0F);
     game.advance(2.5);
     EXPECT_FALSE(panel->isOpen());
     EXPECT_FALSE(anySubItemEnabled(*panel));
