@@ -19,20 +19,28 @@ struct Fixture {
     const char* json;
     const char* atlas;
     const char* animation;
+    const char* folder;
 };
 
+const std::string kTestData = std::string(SNUGGLE_TEST_DATA_DIR) + "/skeleton/";
+const std::string kAssets = std::string(SNUGGLE_ASSET_DIR) + "/";
+
+// The test fixtures, and one of the game's own pets when the assets have been generated.
 const Fixture kFixtures[] = {
-    {"bench_rig", "bench_rig.json", "rig42.atlas", "wiggle"},
-    {"rig42", "rig42.json", "rig42.atlas", "walk"},
-    {"rig38", "rig38.json", "rig.atlas", "walk"},
+    {"bench_rig", "bench_rig.json", "rig42.atlas", "wiggle", kTestData.c_str()},
+    {"rig42", "rig42.json", "rig42.atlas", "walk", kTestData.c_str()},
+    {"rig38", "rig38.json", "rig.atlas", "walk", kTestData.c_str()},
+    {"Character_1", "Character_1.json", "Character_1.atlas", "Happy", kAssets.c_str()},
 };
 
-std::string readFixture(const std::string& name) {
-    std::ifstream in(std::string(SNUGGLE_TEST_DATA_DIR) + "/skeleton/" + name, std::ios::binary);
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
+
+std::string readFixture(const Fixture& f, const char* file) { return readFile(std::string(f.folder) + file); }
 
 std::shared_ptr<skeleton::SkeletonData> load(const Fixture& f, const std::string& json, const std::string& atlas) {
     return skeleton::SkeletonJsonReader::read(json, skeleton::Atlas::parse(atlas, f.atlas), 1, f.json);
@@ -44,7 +52,7 @@ void perBone(benchmark::State& state, std::size_t bones) {
 }
 
 void skeletonLoad(benchmark::State& state, const Fixture& f) {
-    const std::string json = readFixture(f.json), atlas = readFixture(f.atlas);
+    const std::string json = readFixture(f, f.json), atlas = readFixture(f, f.atlas);
     std::size_t bones = 0;
     for (auto _ : state) {
         auto data = load(f, json, atlas);
@@ -55,7 +63,7 @@ void skeletonLoad(benchmark::State& state, const Fixture& f) {
 }
 
 void skeletonUpdate(benchmark::State& state, const Fixture& f) {
-    auto data = load(f, readFixture(f.json), readFixture(f.atlas));
+    auto data = load(f, readFixture(f, f.json), readFixture(f, f.atlas));
     skeleton::Skeleton skeleton(data);
     skeleton::AnimationState animation;
     animation.setAnimation(0, *data->findAnimation(f.animation), true);
@@ -69,7 +77,7 @@ void skeletonUpdate(benchmark::State& state, const Fixture& f) {
 }
 
 void skeletonDraw(benchmark::State& state, const Fixture& f) {
-    auto data = load(f, readFixture(f.json), readFixture(f.atlas));
+    auto data = load(f, readFixture(f, f.json), readFixture(f, f.atlas));
     skeleton::Skeleton skeleton(data);
     skeleton::SkeletonDrawer drawer;
     engine::DrawList list;
@@ -87,6 +95,9 @@ void skeletonDraw(benchmark::State& state, const Fixture& f) {
 const bool kRegistered = [] {
     engine::setLogSink([](const std::string&) {});
     for (const Fixture& f : kFixtures) {
+        if (readFixture(f, f.json).empty()) {
+            continue;
+        }
         benchmark::RegisterBenchmark((std::string("BM_SkeletonLoad/") + f.name).c_str(), skeletonLoad, f);
         benchmark::RegisterBenchmark((std::string("BM_SkeletonUpdate/") + f.name).c_str(), skeletonUpdate, f);
         benchmark::RegisterBenchmark((std::string("BM_SkeletonDraw/") + f.name).c_str(), skeletonDraw, f);

@@ -55,6 +55,15 @@ void BoneTimeline::apply(Skeleton& skeleton, float time, float alpha, MixBlend b
     }
     float keys[kMaxValues];
     frames_.evaluate(time, keys);
+    if (alpha >= 1 && blend != MixBlend::Add) {
+        // The common case, one animation at full weight: the key decides alone.
+        for (int v = 0; v < valueCount_; ++v) {
+            const Target& t = targets_[v];
+            const float setup = data.*t.setup;
+            pose.*t.pose = t.multiplies ? setup * keys[v] : setup + keys[v];
+        }
+        return;
+    }
     for (int v = 0; v < valueCount_; ++v) {
         const Target& t = targets_[v];
         float& current = pose.*t.pose;
@@ -62,8 +71,6 @@ void BoneTimeline::apply(Skeleton& skeleton, float time, float alpha, MixBlend b
         const float target = t.multiplies ? setup * keys[v] : setup + keys[v];
         if (blend == MixBlend::Add) {
             current += (target - setup) * alpha;
-        } else if (alpha >= 1) {
-            current = target;
         } else {
             const float from = blend == MixBlend::Setup ? setup : current;
             current = from + (t.angle ? wrapDegrees(target - from) : target - from) * alpha;

@@ -55,7 +55,7 @@ inline int CurveFrames::frameAt(float time) const {
     return after == times_.begin() ? 0 : static_cast<int>(after - times_.begin()) - 1;
 }
 
-inline void CurveFrames::evaluate(float time, float* out) const {
+[[gnu::always_inline]] inline void CurveFrames::evaluate(float time, float* out) const {
     const int frame = frameAt(time);
     const float* first = &values_[static_cast<std::size_t>(frame) * valueCount_];
     const bool last = frame + 1 >= frameCount();

@@ -75,6 +75,9 @@ void SkeletonDrawer::draw(const Skeleton& skeleton, const std::vector<const engi
             continue;
         }
         computeVertices(skeleton, slot, positions_);
+        if (!std::all_of(positions_.begin(), positions_.end(), [](float v) { return std::isfinite(v); })) {
+            continue; // a pose driven to nonsense is not handed to the renderer
+        }
         vertices_.resize(static_cast<std::size_t>(attachment->vertexCount));
         for (int i = 0; i < attachment->vertexCount; ++i) {
             vertices_[i] = {toWorld.apply({positions_[i * 2], positions_[i * 2 + 1]}), color,

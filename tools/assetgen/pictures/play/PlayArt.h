@@ -1,11 +1,12 @@
 // PlayArt: small helpers shared by the play scenes' pictures (pillow fight, refreshments,
 // character selection, dress-up): painting a picture of a given size, reading the numbers in a
-// picture's name, a scoped cairo state, and a few shapes that several of those scenes use.
+// picture's name, and a few shapes that several of those scenes use.
 #pragma once
 
 #include "tools/assetgen/art/Box.h"
 #include "tools/assetgen/art/Canvas.h"
 #include "tools/assetgen/art/Palette.h"
+#include "tools/assetgen/pictures/play/CairoSave.h"
 
 #include <cairo.h>
 
@@ -13,18 +14,6 @@
 #include <vector>
 
 namespace assetgen {
-
-// Saves the cairo state on construction and restores it on destruction.
-class CairoSave {
-public:
-    explicit CairoSave(cairo_t* cr) : cr_(cr) { cairo_save(cr_); }
-    ~CairoSave() { cairo_restore(cr_); }
-    CairoSave(const CairoSave&) = delete;
-    CairoSave& operator=(const CairoSave&) = delete;
-
-private:
-    cairo_t* cr_;
-};
 
 // Draws with `draw(cr, wholeCanvasBox)` on a fresh transparent canvas and saves it as a PNG.
 template <typename Draw> [[nodiscard]] bool paintPicture(const std::string& pngPath, int width, int height, Draw draw) {
