@@ -38,8 +38,8 @@ inline constexpr Color3B Color3B::GREEN{0, 255, 0};
 inline constexpr Color3B Color3B::BLUE{0, 0, 255};
 inline constexpr Color3B Color3B::YELLOW{255, 255, 0};
 
-// Clamps a float channel in [0, 1] to a byte.
-constexpr uint8_t toByte(float v) { return v <= 0 ? 0 : v >= 1 ? 255 : static_cast<uint8_t>(v * 255.0f + 0.5f); }
+// Clamps a float channel in [0, 1] to a byte; NaN reads as 0.
+constexpr uint8_t toByte(float v) { return !(v > 0) ? 0 : v >= 1 ? 255 : static_cast<uint8_t>(v * 255.0f + 0.5f); }
 constexpr Color4B toColor4B(Color4F c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
 constexpr Color4F toColor4F(Color4B c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
 
