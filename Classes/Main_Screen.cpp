@@ -13,7 +13,6 @@
 #include "engine/actions/Ease.h"
 #include "engine/actions/JumpBy.h"
 #include "engine/actions/MoveTo.h"
-#include "engine/actions/Place.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateTo.h"
 #include "engine/actions/ScaleTo.h"
@@ -86,11 +85,8 @@ void Main_Screen::buildRoom(bool phone) {
     background = SceneNodes::addSprite(this, phone ? "main_Iphone5bg.png" : "main_Ipadbg.png",
                                        {My_ScreenSize.width / 2, My_ScreenSize.height / 2},
                                        phone ? engine::Vec2{1, 1} : scaled);
-    ballHome = {50 * scaled.x - margin, 87 * scaled.y};
-    ball = SceneNodes::addSprite(this, "main_Ball.png", ballHome, scaled);
-    // Each hop starts from the ball's own place, so a tap's jump never leaves it floating.
-    SceneNodes::run(ball, engine::RepeatForever::create(engine::Sequence::create(
-                              {engine::Place::create(ballHome), engine::JumpBy::create(3, {0, 0}, 20, 1)})));
+    ball = SceneNodes::addSprite(this, "main_Ball.png", {50 * scaled.x - margin, 87 * scaled.y}, scaled);
+    SceneNodes::run(ball, engine::RepeatForever::create(engine::JumpBy::create(3, {0, 0}, 20, 1)));
     paste = SceneNodes::addSprite(this, "main_Paste.png", at(941, 53), scaled);
     toy = SceneNodes::addSprite(this, "main_Toy1.png", at(805, 69), scaled);
     pillow = SceneNodes::addSprite(this, "main_PIllow.png", at(708, 352), scaled);
@@ -204,8 +200,7 @@ void Main_Screen::pressButtonAt(engine::Vec2 point) {
         toy->runAction(engine::RotateTo::create(1, 1440));
     } else if (SceneNodes::contains(ball, point)) {
         play("tap on ball.mp3");
-        ball->runAction(engine::Sequence::create(
-            {engine::Place::create(ballHome), engine::JumpBy::create(1, {0, 0}, 40 * designScaleY(), 2)}));
+        ball->runAction(engine::JumpBy::create(1, {0, 0}, 40 * designScaleY(), 2));
     } else if (SceneNodes::contains(effectsButton, point)) {
         switchEffects();
     } else if (SceneNodes::contains(playHitArea, point)) {

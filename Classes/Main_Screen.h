@@ -42,6 +42,8 @@ public:
     // Pet 1 to 4; null for another number or a skeleton that could not be loaded.
     [[nodiscard]] const skeleton::SkeletonAnimation* getPet(int pet) const;
     [[nodiscard]] const engine::Sprite* getTitle() const { return title; }
+    [[nodiscard]] const engine::Sprite* getMusicButton() const { return musicButton; }
+    [[nodiscard]] const engine::Sprite* getEffectsButton() const { return effectsButton; }
     [[nodiscard]] const engine::Sprite* getPlayHitArea() const { return playHitArea; }
     [[nodiscard]] const engine::Sprite* getMusicHitArea() const { return musicHitArea; }
     [[nodiscard]] bool isTitleVoiceLocked() const { return titleVoiceLock; }
@@ -83,6 +85,5 @@ private:
     std::array<skeleton::SkeletonAnimation*, 4> pets{};
     engine::Vec2 playHitAreaPosition;
     engine::Vec2 musicHitAreaPosition;
-    engine::Vec2 ballHome;
     bool titleVoiceLock = false;
 };
