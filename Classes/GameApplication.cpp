@@ -91,7 +91,7 @@ void GameApplication::resolveLanguage() const {
 }
 
 void GameApplication::classifyDevice() {
-    const DeviceProfile profile = DeviceClassifier::classify(engine::Size{GlobalSizeX, GlobalSizeY});
+    const DeviceProfile profile = DeviceClassifier::classify(engine::Director::getInstance().getWinSize());
     isIphone5 = profile.isIphone5;
     isIphone6 = profile.isIphone6;
     I5_Width = profile.i5Width;

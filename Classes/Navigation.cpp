@@ -123,8 +123,7 @@ bool Navigation::changeScene(const Route& route, SceneLayer* caller) {
     if (next == nullptr) {
         engine::log("Navigation: %s could not be opened; the running scene stays", className(route.to));
         if (caller != nullptr) {
-            caller->setTouchEnabled(true);
-            caller->setKeypadEnabled(true);
+            caller->unlockAfterFailedSceneChange();
         }
         return false;
     }

@@ -1,7 +1,7 @@
 // Navigation: the one map of how the game's screens replace each other: for each screen and trigger,
 // the screen that follows and the round-fade transition's duration (none for 0). There is no scene
 // stack: every change replaces the running scene. A target whose scene cannot be made leaves the
-// running scene in place, logged, with the caller's touch and back key turned back on.
+// running scene in place, logged, with the caller's touch turned back on (and its back key, once armed).
 #pragma once
 
 #include "Classes/SceneId.h"

@@ -7,17 +7,25 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 
+namespace {
+constexpr const char* kKeyPadTouchKey = "keyPadTouch";
+}
+
 bool SceneLayer::init() {
-    if (!engine::Layer::init() || !buildContent()) {
+    if (!engine::Layer::init()) {
         return false;
     }
+    beforeHostReports();
+    demoClass::QELPromotion_ShowHomeScreenPopup(false);
     if (traits_.analyticsName != nullptr) {
         GoogleAnalytics::sendScreen(traits_.analyticsName);
     }
-    demoClass::QELPromotion_ShowHomeScreenPopup(false);
     setTouchEnabled(traits_.touchAtCreation);
+    if (!buildContent()) {
+        return false;
+    }
     if (traits_.backKeyAfterDelay) {
-        scheduleOnce([this](float dt) { keyPadTouch(dt); }, kBackKeyDelay, "keyPadTouch");
+        scheduleOnce([this](float dt) { keyPadTouch(dt); }, kBackKeyDelay, kKeyPadTouchKey);
     }
     return true;
 }
@@ -38,6 +46,13 @@ void SceneLayer::lockTouch(float unlockAfter) {
 void SceneLayer::lockForSceneChange() {
     setTouchEnabled(false);
     setKeypadEnabled(false);
+}
+
+void SceneLayer::unlockAfterFailedSceneChange() {
+    setTouchEnabled(true);
+    // The back key only comes back where keyPadTouch has already armed it: never on the splash, and not
+    // before a scene's first 3 s are over.
+    setKeypadEnabled(traits_.backKeyAfterDelay && !isScheduled(kKeyPadTouchKey));
 }
 
 bool SceneLayer::takeFirstTouch(const std::vector<engine::Touch*>& touches) {
@@ -66,7 +81,7 @@ void SceneLayer::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
         return;
     }
     if (traits_.writesTouchLine) {
-        engine::log("ccp(POSX*%2.0F,POSY*%2.0F)", static_cast<double>(lastTouch_.x), static_cast<double>(lastTouch_.y));
+        engine::log("ccp(POSX*%2.0f,POSY*%2.0f)", static_cast<double>(lastTouch_.x), static_cast<double>(lastTouch_.y));
     }
     touchEnded(lastTouch_);
 }

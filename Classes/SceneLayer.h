@@ -1,7 +1,6 @@
 // SceneLayer: the shape every screen of the game shares, so that a scene only writes its content.
-// Creation runs buildContent(), then reports the analytics screen name, tells the host the title
-// screen's pop-up is off, turns touch on where the scene wants it and, 3 s later, the back key
-// (keyPadTouch). Each touch set yields its first touch, converted into the layer's space and kept as
+// Creation tells the host the title screen's pop-up is off, reports the analytics screen name, turns
+// touch on where the scene wants it, runs buildContent() and arms the back key 3 s later (keyPadTouch). Each touch set yields its first touch, converted into the layer's space and kept as
 // the last touch point; a touch the system cancels ends like a lifted finger, so no drag stays stuck.
 // The back key follows the navigation graph unless a scene overrides onBackKey().
 // GameScene<T> adds the static factory and scene maker of each class.
@@ -34,6 +33,9 @@ public:
     virtual void keyPadTouch(float dt);
     // Clears the touch lock.
     virtual void ManageMultitouch(float dt);
+    // A scene change this layer asked for could not be made: touch on again, and the back key where
+    // keyPadTouch has already armed it.
+    void unlockAfterFailedSceneChange();
 
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) final;
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) final;
@@ -57,6 +59,9 @@ protected:
     void lockTouch(float unlockAfter);
     // Touch and back key off, so that no second press starts a second scene change.
     void lockForSceneChange();
+
+    // Steps a scene takes before the creation's host reports (the splash hides the more-games button).
+    virtual void beforeHostReports() {}
 
 private:
     bool takeFirstTouch(const std::vector<engine::Touch*>& touches);

@@ -9,8 +9,11 @@ namespace {
 constexpr const char* kPicture = "Default~ipad 2.png";
 }
 
-bool SplashScreen::buildContent() {
+void SplashScreen::beforeHostReports() {
     demoClass::QELPromotion_HideMoreButton();
+}
+
+bool SplashScreen::buildContent() {
     splash_ = engine::Sprite::create(kPicture);
     // A missing picture leaves the screen empty; the hand-over still happens.
     if (splash_ != nullptr) {

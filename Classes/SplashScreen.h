@@ -17,6 +17,7 @@ public:
     [[nodiscard]] const engine::Sprite* getSplashSprite() const { return splash_; }
 
 protected:
+    void beforeHostReports() override;
     bool buildContent() override;
 
 private:

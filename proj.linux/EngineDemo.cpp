@@ -94,6 +94,7 @@ public:
         return scene;
     }
 
+    using Layer::init;
     bool init(int variant) {
         if (!Layer::init()) {
             return false;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "skeleton/AttachmentTimeline.h"
+#include "skeleton/DegreeMath.h"
 #include "skeleton/BoneTimeline.h"
 #include "skeleton/DrawOrderTimeline.h"
 #include "skeleton/InheritTimeline.h"
@@ -16,7 +17,6 @@ namespace skeleton {
 namespace {
 using json::Value;
 
-float wrapDegrees(float degrees) { return degrees - 360 * std::ceil(degrees / 360 - 0.5f); }
 
 // The largest key time anywhere below `value`, for kinds that are skipped but still make an
 // animation last. Depth is bounded: real files nest keys at most four levels down.

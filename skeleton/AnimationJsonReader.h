@@ -1,5 +1,5 @@
 // AnimationJsonReader: reads one animation object of a skeleton file into timelines: bone rotate,
-// translate, scale, shear (split per value) and inherit; slot attachment and colours; draw order.
+// translate, scale, shear (whole or per axis) and inherit; slot attachment and colours; draw order.
 // Events only count toward the duration; kinds this runtime does not pose (deform, constraint
 // timelines) are skipped and reported once per file.
 #pragma once

@@ -1,6 +1,7 @@
 #include "skeleton/AttachmentJsonReader.h"
 
 #include "engine/base/Log.h"
+#include "skeleton/DegreeMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +9,6 @@
 namespace skeleton {
 
 namespace {
-constexpr float kRadians = 3.14159265358979323846f / 180.0f;
-
 bool readFloats(const json::Value& object, const char* key, std::vector<float>& out) {
     const json::Value* array = json::member(object, key);
     if (array == nullptr || !array->IsArray()) {
@@ -73,7 +72,7 @@ std::optional<Attachment> AttachmentJsonReader::readRegion(const json::Value& ob
     }
     const float s = format_.scale;
     const float x = json::number(object, "x", 0) * s, y = json::number(object, "y", 0) * s;
-    const float rotation = json::number(object, "rotation", 0) * kRadians;
+    const float rotation = json::number(object, "rotation", 0);
     const float kx = json::number(object, "scaleX", 1), ky = json::number(object, "scaleY", 1);
     const float width = json::number(object, "width", 32) * s, height = json::number(object, "height", 32) * s;
     quad.color = json::color(object, "color", {});
@@ -87,7 +86,8 @@ std::optional<Attachment> AttachmentJsonReader::readRegion(const json::Value& ob
     const float x2 = x1 + static_cast<float>(region->width) * scaleX;
     const float y2 = y1 + static_cast<float>(region->height) * scaleY;
     const float corners[8] = {x1, y1, x1, y2, x2, y2, x2, y1}; // bottom-left, top-left, top-right, bottom-right
-    const float cosR = std::cos(rotation), sinR = std::sin(rotation);
+    float sinR, cosR;
+    sinCosDegrees(rotation, sinR, cosR);
     quad.vertexCount = 4;
     for (int i = 0; i < 4; ++i) {
         const float px = corners[i * 2], py = corners[i * 2 + 1];

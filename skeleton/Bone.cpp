@@ -8,7 +8,6 @@ namespace skeleton {
 
 namespace {
 constexpr float kDegrees = kRadiansToDegrees;
-
 struct Axes {
     float a, b, c, d; // x axis (a, c), y axis (b, d)
 };

@@ -1,5 +1,6 @@
 #include "skeleton/BoneTimeline.h"
 
+#include "skeleton/DegreeMath.h"
 #include "skeleton/Skeleton.h"
 
 #include <algorithm>
@@ -8,8 +9,6 @@
 namespace skeleton {
 
 namespace {
-// Into [-180, 180): a partial blend of angles turns the short way.
-float wrapDegrees(float degrees) { return degrees - 360 * std::ceil(degrees / 360 - 0.5f); }
 
 std::vector<uint64_t> idsOf(int bone, const std::vector<Property>& properties) {
     std::vector<uint64_t> ids;

@@ -45,36 +45,6 @@ void CurveFrames::setBezier(int frame, int valueIndex, float cx1, float cy1, flo
     }
 }
 
-int CurveFrames::frameAt(float time) const {
-    const int last = frameCount() - 1;
-    if (time >= times_[last]) {
-        return last; // a held pose, or the end of a loop
-    }
-    const auto after = std::upper_bound(times_.begin(), times_.end(), time);
-    return after == times_.begin() ? 0 : static_cast<int>(after - times_.begin()) - 1;
-}
-
-void CurveFrames::evaluate(float time, float* out) const {
-    const int frame = frameAt(time);
-    const float* first = &values_[static_cast<std::size_t>(frame) * valueCount_];
-    const bool last = frame + 1 >= frameCount();
-    if (last || curves_[frame] == kStepped || !(times_[frame + 1] > times_[frame]) || time <= times_[frame]) {
-        std::copy(first, first + valueCount_, out);
-        return;
-    }
-    const float* second = first + valueCount_;
-    if (curves_[frame] == kLinear) {
-        const float fraction = std::min(1.0f, (time - times_[frame]) * inverseLengths_[frame]);
-        for (int v = 0; v < valueCount_; ++v) {
-            out[v] = first[v] + (second[v] - first[v]) * fraction;
-        }
-        return;
-    }
-    for (int v = 0; v < valueCount_; ++v) {
-        out[v] = bezierValue(frame, v, time);
-    }
-}
-
 // Between the flattening's samples (with the keys as the ends), linearly.
 float CurveFrames::bezierValue(int frame, int value, float time) const {
     const float* samples = &bezier_[curves_[frame] + value * kSamples * 2];

@@ -1,4 +1,4 @@
-// DegreeMath: sine and cosine of angles in degrees, fast enough for per-bone, per-frame use. The
+// DegreeMath: angle helpers in degrees. Sine and cosine are fast enough for per-bone, per-frame use: the
 // angle is reduced to the nearest quarter turn exactly, so quarter turns give exact 0 and ±1 and the
 // error elsewhere stays below 1e-7; nonsense angles (huge, NaN) go through the standard library.
 #pragma once
@@ -9,6 +9,9 @@ namespace skeleton {
 
 constexpr float kDegreesToRadians = 3.14159265358979323846f / 180.0f;
 constexpr float kRadiansToDegrees = 180.0f / 3.14159265358979323846f;
+
+// Into [-180, 180): the short way round between two angles.
+inline float wrapDegrees(float degrees) { return degrees - 360 * std::ceil(degrees / 360 - 0.5f); }
 
 inline void sinCosDegrees(float degrees, float& sine, float& cosine) {
     if (!(std::fabs(degrees) < 1e7f)) {

@@ -23,7 +23,6 @@ Frame parentFrame(const Skeleton& skeleton, const Bone& bone) {
     return {b.getA(), b.getB(), b.getC(), b.getD(), b.getWorldX(), b.getWorldY()};
 }
 
-float wrapDegrees(float degrees) { return degrees - 360 * std::ceil(degrees / 360 - 0.5f); }
 
 // Turns `index` so that its bone-space point `aim` lies toward the world point `target`, by `mix`.
 // Returns the distance to the target in the parent's space, or a negative number when the parent

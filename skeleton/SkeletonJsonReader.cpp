@@ -65,6 +65,10 @@ public:
         for (const Linked& linked : linked_) {
             resolve(linked);
         }
+        if (clippers_ > 0) {
+            engine::log("skeleton %s: %zu clipping attachments are not applied; the slots they clip draw whole",
+                        format_.nameForLog.c_str(), clippers_);
+        }
     }
 
 private:
@@ -112,7 +116,10 @@ private:
         } else if (type == "linkedmesh") {
             linked_.push_back({skin, slot, key, &object});
             return;
-        } else if (type == "boundingbox" || type == "point" || type == "path" || type == "clipping") {
+        } else if (type == "clipping") {
+            ++clippers_;
+            return;
+        } else if (type == "boundingbox" || type == "point" || type == "path") {
             return; // never drawn
         } else {
             engine::log("skeleton %s: attachment '%s' has unknown type '%s'; it is skipped",
@@ -142,6 +149,7 @@ private:
     const JsonFormat& format_;
     AttachmentJsonReader attachments_;
     std::vector<Linked> linked_;
+    std::size_t clippers_ = 0;
 };
 
 bool readBones(const Value& root, SkeletonData& data, const JsonFormat& format) {
@@ -208,6 +216,11 @@ bool readSlots(const Value& root, SkeletonData& data, const JsonFormat& format) 
         slot.attachmentName = json::string(object, "attachment");
         slot.blend = blendFrom(json::string(object, "blend", "normal"));
         data.slots.push_back(std::move(slot));
+    }
+    const auto tinted = std::count_if(data.slots.begin(), data.slots.end(), [](const SlotData& s) { return s.hasDarkColor; });
+    if (tinted > 0) {
+        engine::log("skeleton %s: %zu slots have a dark (tint-black) colour, which is not drawn",
+                    format.nameForLog.c_str(), static_cast<std::size_t>(tinted));
     }
     return true;
 }

@@ -4,9 +4,8 @@
 
 #include "skeleton/MixBlend.h"
 
-#include <utility>
-
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace skeleton {

@@ -24,8 +24,12 @@ struct MultiEntry {
     std::set<int> seen; // touches whose beginning this handler was given
 };
 
-// Drawing rank of every node under root: a higher rank draws later, on top.
+// Drawing rank of every drawn node under root: a higher rank draws later, on top. Invisible subtrees
+// are not drawn and get none.
 void rankNodes(const Node* node, std::unordered_map<const Node*, int>& ranks) {
+    if (!node->isVisible()) {
+        return;
+    }
     const auto& children = node->getChildren();
     std::size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
@@ -59,9 +63,10 @@ struct TouchDispatcher::Impl {
                      multis.end());
     }
 
-    // Topmost owner first; entries whose owner is not drawn come last. The sort is stable.
+    // Topmost owner first; entries whose owner is not drawn come last, or are left out with
+    // `drawnOnly` (an invisible menu takes no touch). The sort is stable.
     template <class Entry>
-    std::vector<Entry*> byDrawingOrder(const std::vector<std::unique_ptr<Entry>>& entries) const {
+    std::vector<Entry*> byDrawingOrder(const std::vector<std::unique_ptr<Entry>>& entries, bool drawnOnly) const {
         std::unordered_map<const Node*, int> ranks;
         if (root != nullptr) {
             rankNodes(root, ranks);
@@ -72,7 +77,9 @@ struct TouchDispatcher::Impl {
         };
         std::vector<Entry*> ordered;
         for (const auto& e : entries) {
-            ordered.push_back(e.get());
+            if (!drawnOnly || e->owner == nullptr || root == nullptr || rankOf(e->owner) >= 0) {
+                ordered.push_back(e.get());
+            }
         }
         std::stable_sort(ordered.begin(), ordered.end(), [&rankOf](const Entry* a, const Entry* b) {
             return rankOf(a->owner) > rankOf(b->owner);
@@ -81,7 +88,7 @@ struct TouchDispatcher::Impl {
     }
 
     void began(const std::vector<Touch*>& started) {
-        std::vector<SingleEntry*> order = byDrawingOrder(singles);
+        std::vector<SingleEntry*> order = byDrawingOrder(singles, true);
         std::stable_sort(order.begin(), order.end(),
                          [](const SingleEntry* a, const SingleEntry* b) { return a->priority < b->priority; });
         std::vector<Touch*> unclaimed;
@@ -101,7 +108,7 @@ struct TouchDispatcher::Impl {
         if (unclaimed.empty()) {
             return;
         }
-        for (MultiEntry* entry : byDrawingOrder(multis)) {
+        for (MultiEntry* entry : byDrawingOrder(multis, false)) {
             if (entry->removed) {
                 continue;
             }
@@ -136,7 +143,7 @@ struct TouchDispatcher::Impl {
         if (unclaimed.empty()) {
             return;
         }
-        for (MultiEntry* entry : byDrawingOrder(multis)) {
+        for (MultiEntry* entry : byDrawingOrder(multis, false)) {
             std::vector<Touch*> own;
             for (Touch* touch : unclaimed) {
                 if (entry->seen.count(touch->getId()) != 0) {

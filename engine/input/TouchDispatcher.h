@@ -1,7 +1,8 @@
 // TouchDispatcher: turns the platform's touch events into Touch objects and hands them to handlers.
 // For a touch that begins, single-touch handlers are asked first (lowest priority value first, then
-// the handler whose node is drawn on top), and the first that claims it keeps it; every other touch
-// goes, as one set per event, to the multi-touch handlers (topmost node first). Handlers may add or
+// the handler whose node is drawn on top; one whose node is hidden is not asked), and the first that
+// claims it keeps it; every other touch goes, as one set per event, to the multi-touch handlers
+// (topmost node first). Handlers may add or
 // remove handlers (their own included) during a call. The director owns the dispatcher and feeds it;
 // it drops events while a transition runs. Handlers are not owned: remove them before they die.
 #pragma once

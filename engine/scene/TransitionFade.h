@@ -10,6 +10,7 @@ namespace engine {
 class TransitionFade : public TransitionScene {
 public:
     static TransitionFade* create(float duration, Scene* scene, Color3B color = Color3B::BLACK);
+    using TransitionScene::init;
     bool init(float duration, Scene* scene, Color3B color);
 
 protected:

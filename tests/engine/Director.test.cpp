@@ -196,7 +196,7 @@ TEST_F(DirectorTest, ClaimedTouchesGoOnlyToTheirClaimerAndTheRestToLayers) {
                                                  "layer cancelled 2"}));
 }
 
-TEST_F(DirectorTest, TopmostClaimerIsAskedFirst) {
+TEST_F(DirectorTest, TopmostVisibleClaimerIsAskedFirst) {
     auto* below = Layer::create();
     auto* above = Layer::create();
     Scene* scene = Scene::create();
@@ -210,10 +210,12 @@ TEST_F(DirectorTest, TopmostClaimerIsAskedFirst) {
     director().getTouchDispatcher().addSingleTouchHandler(&upper, above);
     touch(TouchPhase::Began, 1);
     touch(TouchPhase::Ended, 1);
+    above->setVisible(false); // a hidden claimer is not asked
+    touch(TouchPhase::Began, 2);
     director().getTouchDispatcher().removeSingleTouchHandler(&lower);
     director().getTouchDispatcher().removeSingleTouchHandler(&upper);
     EXPECT_EQ(journal, (std::vector<std::string>{"claimer asked 1", "claimer ended 1"}));
-    EXPECT_TRUE(belowJournal.empty());
+    EXPECT_EQ(belowJournal, (std::vector<std::string>{"claimer asked 2"}));
 }
 
 TEST_F(DirectorTest, BackKeyReachesOnlyLayersWithKeypadOnAndNotDuringATransition) {

@@ -11,6 +11,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/FontCache.h"
 #include "engine/scene/ParticleSystem.h"
+#include "skeleton/Atlas.h"
 #include "skeleton/SkeletonAnimation.h"
 
 #include <SDL.h>
@@ -22,7 +23,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
-#include <set>
+#include <memory>
 
 namespace snuggle_test {
 namespace {
@@ -45,48 +46,40 @@ std::string checkPicture(const std::string& name)
     return "";
 }
 
-struct AtlasFile {
-    std::set<std::string> regions;
-    std::vector<std::string> pages;
-};
-
-// Legacy and 4.0 layouts alike: a line without a colon is a page (after a blank line or at the
-// start) or a region.
-AtlasFile readAtlas(const std::string& path)
+std::unique_ptr<skeleton::Atlas> readAtlas(const std::string& name)
 {
-    AtlasFile atlas;
-    std::stringstream in(readText(path));
-    std::string line;
-    bool expectPage = true;
-    while (std::getline(in, line)) {
-        const auto first = line.find_first_not_of(" \t\r");
-        if (first == std::string::npos) {
-            expectPage = true;
-            continue;
-        }
-        line = line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
-        if (line.find(':') != std::string::npos) {
-            continue;
-        }
-        if (expectPage) {
-            atlas.pages.push_back(line);
-        } else {
-            atlas.regions.insert(line);
-        }
-        expectPage = false;
-    }
-    return atlas;
+    return skeleton::Atlas::parse(readText(generatedAssetPath(name)), name);
 }
 
+// Pages decode and match their stated size; regions lie inside their page and never overlap.
 std::string checkAtlas(const ManifestEntry& entry)
 {
-    const AtlasFile atlas = readAtlas(generatedAssetPath(entry.name));
-    if (atlas.pages.empty() || atlas.regions.empty()) {
+    const auto atlas = readAtlas(entry.name);
+    if (atlas == nullptr || atlas->regions().empty()) {
         return "has no page or no region";
     }
-    for (const auto& page : atlas.pages) {
-        if (const std::string problem = checkPicture(page); !problem.empty()) {
-            return "page " + page + " " + problem;
+    for (const auto& page : atlas->pages()) {
+        engine::Texture* texture = engine::TextureCache::getInstance().addImage(page.name);
+        if (texture == nullptr || texture->getPixelsWide() != page.width || texture->getPixelsHigh() != page.height) {
+            return "page " + page.name + " does not decode at its stated size";
+        }
+    }
+    const auto& regions = atlas->regions();
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+        const auto& a = regions[i];
+        const auto& page = atlas->pages()[static_cast<std::size_t>(a.page)];
+        const int aw = a.rotated ? a.height : a.width;
+        const int ah = a.rotated ? a.width : a.height;
+        if (a.x < 0 || a.y < 0 || a.x + aw > page.width || a.y + ah > page.height) {
+            return "region " + a.name + " leaves its page";
+        }
+        for (std::size_t j = i + 1; j < regions.size(); ++j) {
+            const auto& b = regions[j];
+            const int bw = b.rotated ? b.height : b.width;
+            const int bh = b.rotated ? b.width : b.height;
+            if (a.page == b.page && a.x < b.x + bw && b.x < a.x + aw && a.y < b.y + bh && b.y < a.y + ah) {
+                return "regions " + a.name + " and " + b.name + " overlap";
+            }
         }
     }
     return "";
@@ -113,13 +106,13 @@ std::string checkSkeleton(const ManifestEntry& entry)
     }
     rapidjson::Document json;
     json.Parse(readText(generatedAssetPath(entry.name)).c_str());
-    const AtlasFile atlas = readAtlas(generatedAssetPath(base + ".atlas"));
+    const auto atlas = readAtlas(base + ".atlas");
     for (const auto& skin : json["skins"].GetArray()) {
         for (const auto& slot : skin["attachments"].GetObject()) {
             for (const auto& attachment : slot.value.GetObject()) {
                 const std::string region =
                     attachment.value.HasMember("path") ? attachment.value["path"].GetString() : attachment.name.GetString();
-                if (atlas.regions.count(region) == 0) {
+                if (atlas == nullptr || atlas->findRegion(region) == nullptr) {
                     return "attachment " + region + " has no region in " + base + ".atlas";
                 }
             }

@@ -26,8 +26,7 @@ struct Point {
 // A picture's alpha channel, y down from the top-left pixel.
 class AlphaMap {
 public:
-    explicit AlphaMap(const std::string& path)
-    {
+    explicit AlphaMap(const std::string& path) {
         std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(path.c_str()), SDL_FreeSurface);
         if (!loaded) {
             return;
@@ -51,8 +50,7 @@ public:
     [[nodiscard]] bool loaded() const { return width_ > 0; }
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
-    [[nodiscard]] double at(double x, double y) const
-    {
+    [[nodiscard]] double at(double x, double y) const {
         const int ix = static_cast<int>(std::floor(x));
         const int iy = static_cast<int>(std::floor(y));
         if (ix < 0 || iy < 0 || ix >= width_ || iy >= height_) {
@@ -61,8 +59,7 @@ public:
         return alpha_[static_cast<std::size_t>(iy * width_ + ix)] / 255.0;
     }
     // The alpha-weighted middle of the picture, y down.
-    [[nodiscard]] Point centroid() const
-    {
+    [[nodiscard]] Point centroid() const {
         double sum = 0;
         Point middle;
         for (int y = 0; y < height_; ++y) {
@@ -100,8 +97,7 @@ constexpr PetPlacement kPets[4] = {
 };
 
 // The face bone's own rotation in the dress-up skeleton (the face picture turns by minus it).
-double faceBoneRotation(const PetPlacement& pet)
-{
+double faceBoneRotation(const PetPlacement& pet) {
     std::ifstream in(generatedAssetPath(pet.skeleton));
     std::stringstream text;
     text << in.rdbuf();
@@ -122,8 +118,7 @@ double faceBoneRotation(const PetPlacement& pet)
 // for a child centred at `position` (parent pixels from its lower-left corner, y up), scaled
 // uniformly and turned clockwise by `rotation` degrees, as the game's sprites are.
 Point childToParent(const Point& child, const AlphaMap& childPicture, const AlphaMap& parentPicture,
-                    const Point& position, double scale, double rotation)
-{
+                    const Point& position, double scale, double rotation) {
     const double lx = (child.x - childPicture.width() / 2.0) * scale;
     const double ly = (childPicture.height() / 2.0 - child.y) * scale;
     const double r = rotation * kRadiansPerDegree;
@@ -134,8 +129,7 @@ Point childToParent(const Point& child, const AlphaMap& childPicture, const Alph
 
 // A vector in the face picture's pixels (y down) as it appears on screen (y up) once the face
 // picture is turned by minus the bone's rotation.
-Point onScreen(const Point& faceVector, double boneRotation)
-{
+Point onScreen(const Point& faceVector, double boneRotation) {
     const double r = boneRotation * kRadiansPerDegree;
     const double x = faceVector.x;
     const double y = -faceVector.y;
@@ -144,23 +138,20 @@ Point onScreen(const Point& faceVector, double boneRotation)
 
 class DressUpItemFit : public ::testing::TestWithParam<int> {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         if (!std::filesystem::exists(generatedAssetPath("MultiLanguage.plist"))) {
             GTEST_SKIP() << "no generated assets in " << SNUGGLE_ASSET_DIR;
         }
     }
 
-    [[nodiscard]] static std::string name(const char* format, int pet, int item = 0)
-    {
+    [[nodiscard]] static std::string name(const char* format, int pet, int item = 0) {
         char text[64];
         std::snprintf(text, sizeof text, format, pet, item);
         return text;
     }
 };
 
-TEST_P(DressUpItemFit, CapsAndGogglesLandOnTheHead)
-{
+TEST_P(DressUpItemFit, CapsAndGogglesLandOnTheHead) {
     const int pet = GetParam();
     const PetPlacement& place = kPets[pet - 1];
     const AlphaMap face(generatedAssetPath(name("DressUp_character_%d_face.png", pet)));
@@ -189,8 +180,8 @@ TEST_P(DressUpItemFit, CapsAndGogglesLandOnTheHead)
         EXPECT_LT(std::hypot(fromMiddle.x, fromMiddle.y), radius * 0.4)
             << "pet " << pet << " goggles " << item << " are not over the middle of the face";
 
-        const Point crown = childToParent(cap.centroid(), cap, face, {place.capX, place.capY}, place.capScale,
-                                          place.capRotation);
+        const Point crown =
+            childToParent(cap.centroid(), cap, face, {place.capX, place.capY}, place.capScale, place.capRotation);
         const Point above = onScreen({crown.x - head.x, crown.y - head.y}, boneRotation);
         EXPECT_GT(above.y, radius * 0.5) << "pet " << pet << " cap " << item << " is not above the face";
         EXPECT_LT(std::abs(above.x), radius * 0.35) << "pet " << pet << " cap " << item << " sits off to one side";
@@ -198,8 +189,7 @@ TEST_P(DressUpItemFit, CapsAndGogglesLandOnTheHead)
     }
 }
 
-TEST_P(DressUpItemFit, DressesCoverTheTorso)
-{
+TEST_P(DressUpItemFit, DressesCoverTheTorso) {
     const int pet = GetParam();
     const PetPlacement& place = kPets[pet - 1];
     const AlphaMap body(generatedAssetPath(name("DressUp_Charecter%d_body.png", pet)));
@@ -209,7 +199,8 @@ TEST_P(DressUpItemFit, DressesCoverTheTorso)
         const AlphaMap dress(generatedAssetPath(name("char%d_use_dress_%d.png", pet, item)));
         ASSERT_TRUE(dress.loaded()) << "pet " << pet << " dress " << item;
         // The dress picture's centre stands at its own point; both pictures share the body's scale.
-        const Point offset{(place.dressX - place.bodyX) / place.pictureScale, (place.dressY - place.bodyY) / place.pictureScale};
+        const Point offset{(place.dressX - place.bodyX) / place.pictureScale,
+                           (place.dressY - place.bodyY) / place.pictureScale};
         const Point middle = dress.centroid();
         const Point onBody{middle.x - dress.width() / 2.0 + offset.x + body.width() / 2.0,
                            middle.y - dress.height() / 2.0 - offset.y + body.height() / 2.0};

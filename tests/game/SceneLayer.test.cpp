@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // Opens a screen directly, as the screen before it would, and waits for the fade to end.
@@ -38,10 +40,9 @@ TEST(SplashScreen, ShowsItsPictureHidesTheHostButtonsAndHandsOverAfterHalfASecon
     }
     game.advance(0.1); // due at 0.5 s, swapped in at the start of the next frame
     EXPECT_EQ(game.runningSceneName(), "Main_Screen");
-    const auto hosts = game.lines(TraceKind::Host);
-    EXPECT_EQ(hosts.back(), "mainScreenFalse");
-    EXPECT_EQ(game.count(TraceKind::Host, "sendScreen snugglepawsgala_Main_Screen"), 1u);
-    EXPECT_EQ(game.count(TraceKind::Host, "hideMore"), 1u);
+    EXPECT_EQ(game.lines(TraceKind::Host),
+              (std::vector<std::string>{"call_multilang 10", "hideMore", "mainScreenFalse", "mainScreenFalse",
+                                        "sendScreen snugglepawsgala_Main_Screen"}));
 }
 
 struct BackCase {
@@ -81,9 +82,16 @@ TEST(SceneLayer, TheBackKeyWorksFromThreeSecondsAfterCreationAlongTheGraph) {
 TEST(SceneLayer, ScenesReportTheirScreenAndTurnThePopupOff) {
     GameDriver game;
     ASSERT_TRUE(game.launch());
+    game.clearTrace();
     open(game, SceneId::Pillow_View);
-    EXPECT_EQ(game.lines(TraceKind::Host).back(), "mainScreenFalse");
-    EXPECT_EQ(game.count(TraceKind::Host, "sendScreen snugglepawsgala_Pillow_View"), 1u);
+    // The pop-up goes off before the screen is reported, and both before the content is built.
+    EXPECT_EQ(game.lines(TraceKind::Host),
+              (std::vector<std::string>{"mainScreenFalse", "sendScreen snugglepawsgala_Pillow_View"}));
+    const auto logs = game.lines(TraceKind::Log);
+    const auto reported = std::find(logs.begin(), logs.end(), "GoogleAnalyticsJni: called");
+    const auto built = std::find(logs.begin(), logs.end(), "Pillow_View: screen without content yet");
+    ASSERT_NE(built, logs.end());
+    EXPECT_LT(reported, built);
     EXPECT_TRUE(game.runningLayer()->isTouchEnabled());
     EXPECT_FALSE(game.runningLayer()->isKeypadEnabled());
 }
@@ -199,6 +207,24 @@ TEST(Navigation, AScreenThatCannotBeMadeKeepsTheRunningSceneAndGivesInputBack) {
     EXPECT_TRUE(hub->isTouchEnabled());
     EXPECT_TRUE(hub->isKeypadEnabled());
     EXPECT_EQ(game.count(TraceKind::Log, "Navigation: ? could not be opened; the running scene stays"), 1u);
+}
+
+// Giving input back after a failed change does not arm a back key that was not armed yet.
+TEST(Navigation, AFailedChangeLeavesAnUnarmedBackKeyOff) {
+    GameDriver game;
+    ASSERT_TRUE(game.launch());
+    SceneLayer* splash = game.runningLayer();
+    EXPECT_FALSE(Navigation::changeScene(Route{static_cast<SceneId>(99), 0}, splash));
+    EXPECT_TRUE(splash->isTouchEnabled());
+    EXPECT_FALSE(splash->isKeypadEnabled());
+
+    open(game, SceneId::Level_Selection);
+    game.advance(1.0);
+    SceneLayer* hub = game.runningLayer();
+    EXPECT_FALSE(Navigation::changeScene(Route{static_cast<SceneId>(99), 1.0f}, hub));
+    EXPECT_FALSE(hub->isKeypadEnabled());
+    game.advance(2.1);
+    EXPECT_TRUE(hub->isKeypadEnabled());
 }
 
 // A screen that exposes the touch lock.

@@ -19,6 +19,7 @@
 #include <iostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -101,13 +102,21 @@ int main(int argc, char** argv)
     }
 
     const auto started = std::chrono::steady_clock::now();
-    const auto jobs = makeJobs(manifest, context, options.filter);
+    std::vector<std::string> placeholders;
+    const auto jobs = makeJobs(manifest, context, options.filter, placeholders);
     auto failures = runJobs(jobs, options.jobs);
     if (!options.artDir.empty() && !copyOverrideArt(options.artDir, context)) {
         failures.push_back("override art from " + options.artDir);
     }
     for (const auto& name : missingOutputs(manifest, context, options.filter)) {
         failures.push_back(name + " (not written)");
+    }
+    if (!placeholders.empty()) {
+        std::cerr << "assetgen: " << placeholders.size() << " pictures are placeholders (no table draws them):";
+        for (const auto& name : placeholders) {
+            std::cerr << " '" << name << "'";
+        }
+        std::cerr << "\n";
     }
     for (const auto& name : failures) {
         std::cerr << "assetgen: FAILED " << name << "\n";

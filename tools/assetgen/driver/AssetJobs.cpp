@@ -46,7 +46,8 @@ bool isSafeAssetName(const std::string& name)
     return true;
 }
 
-std::vector<Job> makeJobs(const Manifest& manifest, const Context& context, const std::string& filter)
+std::vector<Job> makeJobs(const Manifest& manifest, const Context& context, const std::string& filter,
+                          std::vector<std::string>& placeholders)
 {
     const auto drawers = allPictureDrawers();
     std::vector<Job> jobs;
@@ -62,6 +63,9 @@ std::vector<Job> makeJobs(const Manifest& manifest, const Context& context, cons
         if (entry.kind == "image") {
             const auto found = drawers.find(entry.name);
             const PictureDrawer drawer = found != drawers.end() ? found->second : drawPlaceholderPicture;
+            if (found == drawers.end()) {
+                placeholders.push_back(entry.name);
+            }
             jobs.push_back({entry.name, [entry, path, drawer] { return drawer(entry, path); }});
             continue;
         }
@@ -82,7 +86,12 @@ bool copyOverrideArt(const std::string& artDir, const Context& context)
         return false;
     }
     bool ok = true;
+    // Folders too: a file added to one changes the folder's time, so the build runs again.
+    context.inputs->add(artDir);
     for (const auto& item : fs::recursive_directory_iterator(artDir, error)) {
+        if (item.is_directory()) {
+            context.inputs->add(item.path().string());
+        }
         if (!item.is_regular_file()) {
             continue;
         }

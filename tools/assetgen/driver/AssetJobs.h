@@ -15,8 +15,10 @@ namespace assetgen {
 // A name is safe when it is relative and never climbs out of the asset folder.
 [[nodiscard]] bool isSafeAssetName(const std::string& name);
 
-// Jobs for every entry whose name contains `filter` (all when empty).
-[[nodiscard]] std::vector<Job> makeJobs(const Manifest& manifest, const Context& context, const std::string& filter);
+// Jobs for every entry whose name contains `filter` (all when empty). The names of pictures that
+// no table draws (and so get a placeholder) are appended to `placeholders`.
+[[nodiscard]] std::vector<Job> makeJobs(const Manifest& manifest, const Context& context, const std::string& filter,
+                                        std::vector<std::string>& placeholders);
 
 // Copies every file of the override folder over the generated set, keeping relative paths.
 [[nodiscard]] bool copyOverrideArt(const std::string& artDir, const Context& context);

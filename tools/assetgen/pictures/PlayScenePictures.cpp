@@ -3,8 +3,7 @@
 
 namespace assetgen {
 
-PictureTable playScenePictures()
-{
+PictureTable playScenePictures() {
     PictureTable table;
     for (auto part : {pillowFightPictures(), refreshmentPictures(), characterSelectionPictures(), dressUpPictures(),
                       petOutfitPictures()}) {

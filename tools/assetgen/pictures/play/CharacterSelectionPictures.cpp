@@ -13,16 +13,13 @@ namespace assetgen {
 
 namespace {
 
-bool drawBackButton(const AssetEntry&, const std::string& path)
-{
-    return paintPicture(path, 110, 110, [](cairo_t* cr, const Box& box) {
-        roundButton(cr, box, palette::candySky, Icon::ArrowLeft);
-    });
+bool drawBackButton(const AssetEntry&, const std::string& path) {
+    return paintPicture(path, 110, 110,
+                        [](cairo_t* cr, const Box& box) { roundButton(cr, box, palette::candySky, Icon::ArrowLeft); });
 }
 
 // A plush armchair: a tall rounded back with buttons, two round arms, a cushion and little feet.
-bool drawArmchair(const AssetEntry&, const std::string& path)
-{
+bool drawArmchair(const AssetEntry&, const std::string& path) {
     return paintPicture(path, 250, 230, [](cairo_t* cr, const Box& box) {
         const Box b = box.inset(5);
         const double line = 6;
@@ -32,7 +29,8 @@ bool drawArmchair(const AssetEntry&, const std::string& path)
         }
         roundedRect(cr, b.part(0.1, 0.0, 0.8, 0.72), b.w * 0.2, soft(velvet, line, true));
         for (int i = 0; i < 3; ++i) {
-            ellipse(cr, Box::centred(b.x + b.w * (0.32 + 0.18 * i), b.y + b.h * 0.22, 14, 14), soft(palette::candyYellow, 3));
+            ellipse(cr, Box::centred(b.x + b.w * (0.32 + 0.18 * i), b.y + b.h * 0.22, 14, 14),
+                    soft(palette::candyYellow, 3));
         }
         roundedRect(cr, b.part(0.12, 0.56, 0.76, 0.3), b.h * 0.1, soft(velvet.lighter(0.15), line, true));
         for (const double fx : {0.0, 0.8}) {
@@ -50,22 +48,19 @@ struct TapArea {
 
 constexpr TapArea kTapAreas[4] = {{200, 290}, {210, 240}, {190, 330}, {230, 280}};
 
-const TapArea& tapAreaOf(const AssetEntry& entry)
-{
+const TapArea& tapAreaOf(const AssetEntry& entry) {
     const int pet = std::clamp(numberInName(entry.name, 0, 1), 1, 4);
     return kTapAreas[pet - 1];
 }
 
 // Never shown: only the size matters.
-bool drawTapArea(const AssetEntry& entry, const std::string& path)
-{
+bool drawTapArea(const AssetEntry& entry, const std::string& path) {
     const TapArea& area = tapAreaOf(entry);
     return paintPicture(path, area.width, area.height, [](cairo_t*, const Box&) {});
 }
 
 // A soft spotlight halo in the pet's own colour, a little larger than its tap area.
-bool drawPetGlow(const AssetEntry& entry, const std::string& path)
-{
+bool drawPetGlow(const AssetEntry& entry, const std::string& path) {
     const int pet = std::clamp(numberInName(entry.name, 0, 1), 1, 4);
     const TapArea& area = kTapAreas[pet - 1];
     return paintPicture(path, area.width + 40, area.height + 20, [pet](cairo_t* cr, const Box& box) {
@@ -76,8 +71,7 @@ bool drawPetGlow(const AssetEntry& entry, const std::string& path)
 
 } // namespace
 
-PictureTable characterSelectionPictures()
-{
+PictureTable characterSelectionPictures() {
     PictureTable table = {
         {"back.png", drawBackButton},
         {"DressUp_Sele_chair.png", drawArmchair},

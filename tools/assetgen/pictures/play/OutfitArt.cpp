@@ -25,13 +25,13 @@ constexpr DressLook kDresses[3] = {
 };
 
 // The dress outline: narrow bodice with straps, flaring skirt with a wavy hem.
-void dressPath(cairo_t* cr, const Box& b, int waves)
-{
+void dressPath(cairo_t* cr, const Box& b, int waves) {
     cairo_move_to(cr, b.x + b.w * 0.3, b.y);
     cairo_line_to(cr, b.x + b.w * 0.7, b.y);
     cairo_curve_to(cr, b.x + b.w * 0.74, b.y + b.h * 0.2, b.x + b.w * 0.72, b.y + b.h * 0.34, b.x + b.w * 0.7,
                    b.y + b.h * 0.42);
-    cairo_curve_to(cr, b.x + b.w * 0.85, b.y + b.h * 0.6, b.right(), b.y + b.h * 0.8, b.right(), b.bottom() - b.h * 0.06);
+    cairo_curve_to(cr, b.x + b.w * 0.85, b.y + b.h * 0.6, b.right(), b.y + b.h * 0.8, b.right(),
+                   b.bottom() - b.h * 0.06);
     const double step = b.w / waves;
     for (int i = waves; i > 0; --i) {
         const double x = b.x + step * i;
@@ -43,8 +43,7 @@ void dressPath(cairo_t* cr, const Box& b, int waves)
     cairo_close_path(cr);
 }
 
-void dressPattern(cairo_t* cr, int item, const Box& b, const DressLook& look, double line)
-{
+void dressPattern(cairo_t* cr, int item, const Box& b, const DressLook& look, double line) {
     const Box skirt = b.part(0.08, 0.48, 0.84, 0.44);
     switch (item) {
     case 1:
@@ -62,16 +61,16 @@ void dressPattern(cairo_t* cr, int item, const Box& b, const DressLook& look, do
         break;
     default:
         for (int i = 0; i < 4; ++i) {
-            heart(cr, Box::centred(skirt.x + skirt.w * (0.18 + 0.22 * i), skirt.y + skirt.h * (i % 2 == 0 ? 0.4 : 0.66),
-                                   b.w * 0.11, b.w * 0.1),
+            heart(cr,
+                  Box::centred(skirt.x + skirt.w * (0.18 + 0.22 * i), skirt.y + skirt.h * (i % 2 == 0 ? 0.4 : 0.66),
+                               b.w * 0.11, b.w * 0.1),
                   soft(palette::candyPink.lighter(0.2), line * 0.5));
         }
         break;
     }
 }
 
-void dressWaist(cairo_t* cr, int item, const Box& b, const DressLook& look, double line)
-{
+void dressWaist(cairo_t* cr, int item, const Box& b, const DressLook& look, double line) {
     const Box waist = b.part(0.27, 0.38, 0.46, 0.09);
     roundedRect(cr, waist, waist.h / 2, soft(item == 1 ? palette::candyRed : look.trim, line * 0.7, true));
     if (item == 1) {
@@ -81,14 +80,15 @@ void dressWaist(cairo_t* cr, int item, const Box& b, const DressLook& look, doub
             cairo_line_to(cr, waist.cx() + side * b.w * 0.16, waist.cy() - b.h * 0.07);
             cairo_line_to(cr, waist.cx() + side * b.w * 0.16, waist.cy() + b.h * 0.07);
             cairo_close_path(cr);
-            paintPath(cr, Box::centred(waist.cx(), waist.cy(), b.w * 0.32, b.h * 0.14), soft(palette::candyRed, line * 0.7));
+            paintPath(cr, Box::centred(waist.cx(), waist.cy(), b.w * 0.32, b.h * 0.14),
+                      soft(palette::candyRed, line * 0.7));
         }
-        ellipse(cr, Box::centred(waist.cx(), waist.cy(), b.w * 0.08, b.w * 0.08), soft(palette::candyRed, line * 0.7, true));
+        ellipse(cr, Box::centred(waist.cx(), waist.cy(), b.w * 0.08, b.w * 0.08),
+                soft(palette::candyRed, line * 0.7, true));
     }
 }
 
-void drawPartyCone(cairo_t* cr, const Box& b, double line)
-{
+void drawPartyCone(cairo_t* cr, const Box& b, double line) {
     const double base = b.y + b.h * 0.7;
     cairo_move_to(cr, b.cx(), b.y + b.h * 0.14);
     cairo_line_to(cr, b.x + b.w * 0.8, base);
@@ -123,8 +123,7 @@ void drawPartyCone(cairo_t* cr, const Box& b, double line)
     ellipse(cr, Box::centred(b.cx(), b.y + b.h * 0.12, b.w * 0.2, b.w * 0.2), soft(palette::candyYellow, line, true));
 }
 
-void drawCrown(cairo_t* cr, const Box& b, double line)
-{
+void drawCrown(cairo_t* cr, const Box& b, double line) {
     const double base = b.y + b.h * 0.76;
     const double top = b.y + b.h * 0.24;
     cairo_move_to(cr, b.x + b.w * 0.14, base);
@@ -139,15 +138,16 @@ void drawCrown(cairo_t* cr, const Box& b, double line)
     roundedRect(cr, b.part(0.12, 0.64, 0.76, 0.14), b.h * 0.05, soft(palette::candyOrange, line));
     const Rgb gems[3] = {palette::candyRed, palette::candyBlue, palette::candyGreen};
     for (int i = 0; i < 3; ++i) {
-        ellipse(cr, Box::centred(b.x + b.w * (0.3 + 0.2 * i), b.y + b.h * 0.71, b.w * 0.09, b.w * 0.09), soft(gems[i], line * 0.5, true));
+        ellipse(cr, Box::centred(b.x + b.w * (0.3 + 0.2 * i), b.y + b.h * 0.71, b.w * 0.09, b.w * 0.09),
+                soft(gems[i], line * 0.5, true));
     }
     for (const auto& [fx, fy] : {std::pair{0.1, 0.24}, {0.5, 0.16}, {0.9, 0.24}}) {
-        ellipse(cr, Box::centred(b.x + b.w * fx, b.y + b.h * fy, b.w * 0.1, b.w * 0.1), soft(palette::candyPink, line * 0.6, true));
+        ellipse(cr, Box::centred(b.x + b.w * fx, b.y + b.h * fy, b.w * 0.1, b.w * 0.1),
+                soft(palette::candyPink, line * 0.6, true));
     }
 }
 
-void drawBeanie(cairo_t* cr, const Box& b, double line)
-{
+void drawBeanie(cairo_t* cr, const Box& b, double line) {
     const Box dome = b.part(0.14, 0.26, 0.72, 0.56);
     cairo_move_to(cr, dome.x, dome.bottom());
     cairo_curve_to(cr, dome.x, dome.y - dome.h * 0.3, dome.right(), dome.y - dome.h * 0.3, dome.right(), dome.bottom());
@@ -162,8 +162,7 @@ void drawBeanie(cairo_t* cr, const Box& b, double line)
     blob(cr, Box::centred(b.cx(), b.y + b.h * 0.24, b.w * 0.26, b.w * 0.26), 0.15, 5, soft(palette::white, line, true));
 }
 
-void lensPath(cairo_t* cr, int item, double cx, double cy, double r)
-{
+void lensPath(cairo_t* cr, int item, double cx, double cy, double r) {
     switch (item) {
     case 1:
         heartPath(cr, Box::centred(cx, cy + r * 0.05, 2.1 * r, 1.9 * r));
@@ -179,8 +178,7 @@ void lensPath(cairo_t* cr, int item, double cx, double cy, double r)
 
 } // namespace
 
-void drawDress(cairo_t* cr, int item, const Box& box)
-{
+void drawDress(cairo_t* cr, int item, const Box& box) {
     const int index = std::clamp(item, 1, 3);
     const DressLook& look = kDresses[index - 1];
     const double line = outlineFor(std::min(box.w, box.h));
@@ -208,8 +206,7 @@ void drawDress(cairo_t* cr, int item, const Box& box)
     paintPath(cr, b.part(0.3, 0, 0.4, 0.1), soft(index == 3 ? palette::candyYellow : palette::white, line * 0.7));
 }
 
-void drawCap(cairo_t* cr, int item, const Box& box)
-{
+void drawCap(cairo_t* cr, int item, const Box& box) {
     const double line = outlineFor(std::min(box.w, box.h));
     switch (std::clamp(item, 1, 3)) {
     case 1:
@@ -224,8 +221,7 @@ void drawCap(cairo_t* cr, int item, const Box& box)
     }
 }
 
-void drawGoggles(cairo_t* cr, int item, const Box& box)
-{
+void drawGoggles(cairo_t* cr, int item, const Box& box) {
     const int index = std::clamp(item, 1, 3);
     const double line = outlineFor(box.h);
     const double r = std::min(box.w * 0.18, box.h * 0.4);
@@ -237,16 +233,17 @@ void drawGoggles(cairo_t* cr, int item, const Box& box)
         roundedRect(cr, Box{box.x + line, cy - box.h * 0.1, box.w - 2 * line, box.h * 0.2}, box.h * 0.1,
                     soft(palette::candyBlue.lighter(-0.2), line * 0.7));
     }
-    roundedRect(cr, Box::centred(box.cx(), cy - r * 0.2, box.w * 0.2, r * 0.34), r * 0.15, soft(frames[index - 1], line * 0.8));
+    roundedRect(cr, Box::centred(box.cx(), cy - r * 0.2, box.w * 0.2, r * 0.34), r * 0.15,
+                soft(frames[index - 1], line * 0.8));
     for (const double fx : {0.29, 0.71}) {
         const double cx = box.x + box.w * fx;
         lensPath(cr, index, cx, cy, r);
         paintPath(cr, Box::centred(cx, cy, 2.4 * r, 2.2 * r), soft(frames[index - 1], line * 1.2, true));
         lensPath(cr, index, cx, cy, r * 0.7);
-        paintPath(cr, Box::centred(cx, cy, 1.7 * r, 1.6 * r), {lenses[index - 1].lighter(0.2), lenses[index - 1], 0,
-                                                               palette::outline, false});
-        ellipse(cr, Box::centred(cx - r * 0.3, cy - r * 0.3, r * 0.36, r * 0.24), {palette::highlight, palette::highlight, 0,
-                                                                               palette::outline, false});
+        paintPath(cr, Box::centred(cx, cy, 1.7 * r, 1.6 * r),
+                  {lenses[index - 1].lighter(0.2), lenses[index - 1], 0, palette::outline, false});
+        ellipse(cr, Box::centred(cx - r * 0.3, cy - r * 0.3, r * 0.36, r * 0.24),
+                {palette::highlight, palette::highlight, 0, palette::outline, false});
     }
 }
 

@@ -52,8 +52,7 @@ constexpr PetItems kPetItems[4] = {
 // Pet 3's back hair hangs on its rear face picture (the dress-up scene's placement).
 constexpr Placement kBackHair{232, 346, 0.7, -100};
 
-int petOf(const AssetEntry& entry)
-{
+int petOf(const AssetEntry& entry) {
     return std::clamp(numberInName(entry.name, 0, 1), 1, 4);
 }
 
@@ -68,8 +67,7 @@ struct HeadBox {
 class HeadFrameMapping {
 public:
     HeadFrameMapping(const PetRig& rig, const Placement& placement, const HeadBox& content)
-        : turn_((rig.faceBoneRotation - placement.rotation) * kRadiansPerDegree), scale_(placement.scale)
-    {
+        : turn_((rig.faceBoneRotation - placement.rotation) * kRadiansPerDegree), scale_(placement.scale) {
         // The head's centre relative to the placement point, turned into the picture's frame (y up).
         const double dx = rig.faceHeadCentre.x - placement.x;
         const double dy = rig.faceHeadCentre.y - placement.y;
@@ -94,8 +92,7 @@ public:
     [[nodiscard]] int height() const { return height_; }
 
     // From here on, draw in the head's frame.
-    void apply(cairo_t* cr) const
-    {
+    void apply(cairo_t* cr) const {
         cairo_translate(cr, width_ / 2.0 + offsetX_, height_ / 2.0 + offsetY_);
         cairo_rotate(cr, turn_);
         cairo_scale(cr, 1 / scale_, 1 / scale_);
@@ -111,8 +108,7 @@ private:
 };
 
 // The cap's box in the head's frame: its band across the upper head, the crown of the cap above.
-HeadBox capBox(const PetRig& rig)
-{
+HeadBox capBox(const PetRig& rig) {
     const double width = rig.headWidth * 0.8;
     const double height = width * 0.8;
     const double band = -rig.headHeight * 0.3;
@@ -121,21 +117,18 @@ HeadBox capBox(const PetRig& rig)
 
 // The goggles' box: its lenses on the eyes (drawPetEyes puts them 0.21 head widths apart from the
 // middle, at the head's mid-height).
-HeadBox gogglesBox(const PetRig& rig)
-{
+HeadBox gogglesBox(const PetRig& rig) {
     const double width = rig.headWidth;
     const double height = rig.headWidth * 0.42;
     return {{-width / 2, -height / 2, width, height}};
 }
 
 // Pet 3's ponytail: from behind the top of its head, down past its right shoulder.
-HeadBox backHairBox(const PetRig& rig)
-{
+HeadBox backHairBox(const PetRig& rig) {
     return {{rig.headWidth * 0.15, -rig.headHeight * 0.45, rig.headWidth * 0.75, rig.headHeight * 1.7}};
 }
 
-bool drawCapPicture(const AssetEntry& entry, const std::string& path)
-{
+bool drawCapPicture(const AssetEntry& entry, const std::string& path) {
     const int pet = petOf(entry);
     const int item = std::clamp(numberInName(entry.name, 1, 1), 1, 3);
     const PetRig& rig = petRig(pet);
@@ -147,8 +140,7 @@ bool drawCapPicture(const AssetEntry& entry, const std::string& path)
     });
 }
 
-bool drawGogglesPicture(const AssetEntry& entry, const std::string& path)
-{
+bool drawGogglesPicture(const AssetEntry& entry, const std::string& path) {
     const int pet = petOf(entry);
     const int item = std::clamp(numberInName(entry.name, 1, 1), 1, 3);
     const PetRig& rig = petRig(pet);
@@ -160,8 +152,7 @@ bool drawGogglesPicture(const AssetEntry& entry, const std::string& path)
     });
 }
 
-void drawPonytail(cairo_t* cr, const Box& b)
-{
+void drawPonytail(cairo_t* cr, const Box& b) {
     const Rgb hair = palette::candyLilac.lighter(-0.25);
     const double line = outlineFor(b.w);
     smoothClosedPath(cr, {{b.x + b.w * 0.1, b.y + b.h * 0.05},
@@ -173,14 +164,16 @@ void drawPonytail(cairo_t* cr, const Box& b)
                           {b.x + b.w * 0.45, b.y + b.h * 0.6},
                           {b.x + b.w * 0.25, b.y + b.h * 0.3}});
     paintPath(cr, b, {hair.lighter(0.25), hair.lighter(-0.1), line, palette::outline, true});
-    strokeCurve(cr, {{b.x + b.w * 0.5, b.y + b.h * 0.1}, {b.x + b.w * 0.75, b.y + b.h * 0.4}, {b.x + b.w * 0.7, b.y + b.h * 0.8}},
-                line * 0.6, hair.lighter(-0.3));
+    strokeCurve(
+        cr,
+        {{b.x + b.w * 0.5, b.y + b.h * 0.1}, {b.x + b.w * 0.75, b.y + b.h * 0.4}, {b.x + b.w * 0.7, b.y + b.h * 0.8}},
+        line * 0.6, hair.lighter(-0.3));
     // A bow where the ponytail is tied.
-    heart(cr, Box::centred(b.x + b.w * 0.7, b.y + b.h * 0.32, b.w * 0.4, b.w * 0.3), soft(palette::candyYellow, line * 0.8, true));
+    heart(cr, Box::centred(b.x + b.w * 0.7, b.y + b.h * 0.32, b.w * 0.4, b.w * 0.3),
+          soft(palette::candyYellow, line * 0.8, true));
 }
 
-bool drawBackHairPicture(const AssetEntry&, const std::string& path)
-{
+bool drawBackHairPicture(const AssetEntry&, const std::string& path) {
     const PetRig& rig = petRig(3);
     const HeadBox box = backHairBox(rig);
     const HeadFrameMapping mapping(rig, kBackHair, box);
@@ -192,8 +185,7 @@ bool drawBackHairPicture(const AssetEntry&, const std::string& path)
 
 // A dress: the body picture's size plus room for the dress's offset, so that at its own point it
 // covers the torso that drawPetBody draws across the whole body picture.
-bool drawDressPicture(const AssetEntry& entry, const std::string& path)
-{
+bool drawDressPicture(const AssetEntry& entry, const std::string& path) {
     const int pet = petOf(entry);
     const int item = std::clamp(numberInName(entry.name, 1, 1), 1, 3);
     const PetItems& items = kPetItems[pet - 1];
@@ -201,23 +193,22 @@ bool drawDressPicture(const AssetEntry& entry, const std::string& path)
     const double marginY = std::ceil(std::abs(items.dressOffsetY));
     const int bodyWidth = bodyPictureWidth(pet);
     const int bodyHeight = bodyPictureHeight(pet);
-    return paintPicture(path, bodyWidth + 2 * int(marginX), bodyHeight + 2 * int(marginY), [&](cairo_t* cr, const Box&) {
-        // The body picture's frame, seen from the dress picture.
-        cairo_translate(cr, marginX - items.dressOffsetX, marginY + items.dressOffsetY);
-        const Box torso = Box{0, 0, double(bodyWidth), double(bodyHeight)}.part(0.08, 0.02, 0.84, 0.86);
-        drawDress(cr, item, {torso.x - torso.w * 0.03, torso.y + torso.h * 0.09, torso.w * 1.06, torso.h * 0.84});
-    });
+    return paintPicture(
+        path, bodyWidth + 2 * int(marginX), bodyHeight + 2 * int(marginY), [&](cairo_t* cr, const Box&) {
+            // The body picture's frame, seen from the dress picture.
+            cairo_translate(cr, marginX - items.dressOffsetX, marginY + items.dressOffsetY);
+            const Box torso = Box{0, 0, double(bodyWidth), double(bodyHeight)}.part(0.08, 0.02, 0.84, 0.86);
+            drawDress(cr, item, {torso.x - torso.w * 0.03, torso.y + torso.h * 0.09, torso.w * 1.06, torso.h * 0.84});
+        });
 }
 
-bool drawBodyPicture(const AssetEntry& entry, const std::string& path)
-{
+bool drawBodyPicture(const AssetEntry& entry, const std::string& path) {
     const int pet = petOf(entry);
     return paintPicture(path, bodyPictureWidth(pet), bodyPictureHeight(pet),
                         [pet](cairo_t* cr, const Box&) { drawDressUpBodyPicture(cr, pet); });
 }
 
-bool drawFacePicture(const AssetEntry& entry, const std::string& path)
-{
+bool drawFacePicture(const AssetEntry& entry, const std::string& path) {
     const int pet = petOf(entry);
     const PetRig& rig = petRig(pet);
     return paintPicture(path, rig.facePictureWidth, rig.facePictureHeight,
@@ -226,8 +217,7 @@ bool drawFacePicture(const AssetEntry& entry, const std::string& path)
 
 } // namespace
 
-PictureTable petOutfitPictures()
-{
+PictureTable petOutfitPictures() {
     PictureTable table = {{"DressUp_caHair_Back.png", drawBackHairPicture}};
     for (int pet = 1; pet <= 4; ++pet) {
         const std::string n = std::to_string(pet);

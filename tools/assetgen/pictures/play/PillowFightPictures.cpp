@@ -16,8 +16,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 // A plush sofa seen from the front: back cushion, two seat cushions, round arms and stubby feet.
-void drawSofa(cairo_t* cr, const Box& box, Rgb fabric, Rgb trim)
-{
+void drawSofa(cairo_t* cr, const Box& box, Rgb fabric, Rgb trim) {
     const double line = outlineFor(box.h);
     for (const double fx : {0.12, 0.8}) {
         roundedRect(cr, box.part(fx, 0.86, 0.08, 0.13), box.w * 0.02, soft(palette::woodDark, line));
@@ -38,8 +37,7 @@ void drawSofa(cairo_t* cr, const Box& box, Rgb fabric, Rgb trim)
     }
 }
 
-bool drawSofaPicture(const AssetEntry& entry, const std::string& path)
-{
+bool drawSofaPicture(const AssetEntry& entry, const std::string& path) {
     const bool first = numberInName(entry.name, 0, 1) == 1;
     return paintPicture(path, first ? 400 : 380, 230, [&](cairo_t* cr, const Box& box) {
         drawSofa(cr, box.inset(5), first ? palette::candyMint.lighter(-0.15) : palette::candyPink.lighter(-0.1),
@@ -48,27 +46,24 @@ bool drawSofaPicture(const AssetEntry& entry, const std::string& path)
 }
 
 // A low round coffee table seen from the front.
-bool drawFrontTable(const AssetEntry&, const std::string& path)
-{
+bool drawFrontTable(const AssetEntry&, const std::string& path) {
     return paintPicture(path, 300, 130, [](cairo_t* cr, const Box& box) {
         const double line = outlineFor(box.h * 1.4);
         for (const double fx : {0.14, 0.78}) {
             roundedRect(cr, box.part(fx, 0.3, 0.08, 0.66), 6, soft(palette::woodDark, line));
         }
         roundedRect(cr, box.part(0.04, 0.28, 0.92, 0.2), box.h * 0.08, soft(palette::woodDark.lighter(0.1), line));
-        ellipse(cr, box.part(0.02, 0.04, 0.96, 0.36), {palette::woodLight.lighter(0.25), palette::woodLight, line,
-                                                        palette::outline, true});
+        ellipse(cr, box.part(0.02, 0.04, 0.96, 0.36),
+                {palette::woodLight.lighter(0.25), palette::woodLight, line, palette::outline, true});
     });
 }
 
-bool drawBallShadow(const AssetEntry&, const std::string& path)
-{
+bool drawBallShadow(const AssetEntry&, const std::string& path) {
     return paintPicture(path, 120, 36, [](cairo_t* cr, const Box& box) { dropShadow(cr, box, 0.55); });
 }
 
 // A stacking-ring toy: three candy rings on a peg with a round knob.
-bool drawRingToy(const AssetEntry&, const std::string& path)
-{
+bool drawRingToy(const AssetEntry&, const std::string& path) {
     return paintPicture(path, 100, 112, [](cairo_t* cr, const Box& box) {
         const double line = outlineFor(box.w);
         roundedRect(cr, box.part(0.1, 0.86, 0.8, 0.12), 6, soft(palette::woodLight, line));
@@ -83,12 +78,11 @@ bool drawRingToy(const AssetEntry&, const std::string& path)
 }
 
 // A baby rattle: a dotted ball on a handle, tilted.
-bool drawRattle(const AssetEntry&, const std::string& path)
-{
+bool drawRattle(const AssetEntry&, const std::string& path) {
     return paintPicture(path, 110, 120, [](cairo_t* cr, const Box& box) {
         const double line = outlineFor(box.w);
         CairoSave saved(cr);
-        cairo_translate(cr, box.cx(), box.cy() + 4);
+        cairo_translate(cr, box.cx(), box.cy() - 6);
         cairo_rotate(cr, -0.35);
         cairo_scale(cr, 0.82, 0.82);
         roundedRect(cr, Box::centred(0, 26, 22, 62), 11, soft(palette::candyLilac, line, true));
@@ -104,8 +98,7 @@ bool drawRattle(const AssetEntry&, const std::string& path)
 }
 
 // The pillow: a plump rounded square with corner tufts and a few stars.
-bool drawPillow(const AssetEntry&, const std::string& path)
-{
+bool drawPillow(const AssetEntry&, const std::string& path) {
     return paintPicture(path, 170, 124, [](cairo_t* cr, const Box& box) {
         const Box body = box.inset(10);
         const double line = outlineFor(box.h);
@@ -119,18 +112,18 @@ bool drawPillow(const AssetEntry&, const std::string& path)
                               {body.x + body.w * 0.06, body.cy()}});
         paintPath(cr, body, {palette::candyLilac.lighter(0.45), palette::candyLilac, line, palette::outline, true});
         for (const auto& [fx, fy] : {std::pair{0.5, 0.5}, {0.27, 0.36}, {0.72, 0.62}}) {
-            star(cr, body.x + body.w * fx, body.y + body.h * fy, body.h * 0.13,
-                 soft(palette::candyYellow, line * 0.6));
+            star(cr, body.x + body.w * fx, body.y + body.h * fy, body.h * 0.13, soft(palette::candyYellow, line * 0.6));
         }
-        strokeCurve(cr, {{body.x + body.w * 0.2, body.bottom() - body.h * 0.22}, {body.cx(), body.bottom() - body.h * 0.26},
-                         {body.right() - body.w * 0.3, body.bottom() - body.h * 0.2}},
+        strokeCurve(cr,
+                    {{body.x + body.w * 0.2, body.bottom() - body.h * 0.22},
+                     {body.cx(), body.bottom() - body.h * 0.26},
+                     {body.right() - body.w * 0.3, body.bottom() - body.h * 0.2}},
                     line * 0.5, palette::candyLilac.lighter(-0.25));
     });
 }
 
 // Dizzy stars circling over a hit head; frames 1 to 6 turn the ring one sixth of a step.
-bool drawHeadStars(const AssetEntry& entry, const std::string& path)
-{
+bool drawHeadStars(const AssetEntry& entry, const std::string& path) {
     const int frame = numberInName(entry.name, 0, 1);
     return paintPicture(path, 180, 100, [&](cairo_t* cr, const Box& box) {
         constexpr int kStars = 5;
@@ -162,12 +155,11 @@ bool drawHeadStars(const AssetEntry& entry, const std::string& path)
 }
 
 // The pulsing ring around the pet's head in the hint stage.
-bool drawHintRing(const AssetEntry&, const std::string& path)
-{
+bool drawHintRing(const AssetEntry&, const std::string& path) {
     return paintPicture(path, 260, 260, [](cairo_t* cr, const Box& box) {
         const double r = box.w / 2 - 14;
-        for (const auto& [width, colour] : {std::pair{26.0, palette::outline}, {16.0, palette::candyYellow},
-                                            {6.0, palette::lampGlow.lighter(0.5)}}) {
+        for (const auto& [width, colour] :
+             {std::pair{26.0, palette::outline}, {16.0, palette::candyYellow}, {6.0, palette::lampGlow.lighter(0.5)}}) {
             cairo_new_path(cr);
             cairo_arc(cr, box.cx(), box.cy(), r, 0, 2 * kPi);
             setColour(cr, colour);
@@ -186,21 +178,21 @@ bool drawHintRing(const AssetEntry&, const std::string& path)
 constexpr int kBarWidth = 440;
 constexpr int kBarHeight = 46;
 
-bool drawBarFrame(const AssetEntry&, const std::string& path)
-{
+bool drawBarFrame(const AssetEntry&, const std::string& path) {
     return paintPicture(path, kBarWidth, kBarHeight, [](cairo_t* cr, const Box& box) {
-        roundedRect(cr, box.inset(3), box.h / 2, {palette::nightDeep.withAlpha(0.85), palette::nightPurple.withAlpha(0.85), 6,
-                                                  palette::outline, false});
+        roundedRect(
+            cr, box.inset(3), box.h / 2,
+            {palette::nightDeep.withAlpha(0.85), palette::nightPurple.withAlpha(0.85), 6, palette::outline, false});
         drawHalo(cr, Box::centred(box.right() - box.h / 2, box.cy(), box.h * 0.9, box.h * 0.9), palette::lampGlow);
     });
 }
 
-bool drawBarFill(const AssetEntry&, const std::string& path)
-{
+bool drawBarFill(const AssetEntry&, const std::string& path) {
     return paintPicture(path, kBarWidth, kBarHeight, [](cairo_t* cr, const Box& box) {
         const Box fill = box.inset(9);
         roundedRectPath(cr, fill, fill.h / 2);
-        paintPath(cr, fill, {palette::candyGreen.lighter(0.3), palette::candyGreen.lighter(-0.15), 0, palette::outline, true});
+        paintPath(cr, fill,
+                  {palette::candyGreen.lighter(0.3), palette::candyGreen.lighter(-0.15), 0, palette::outline, true});
         // Soft stripes, like a candy stick.
         cairo_save(cr);
         roundedRectPath(cr, fill, fill.h / 2);
@@ -219,32 +211,22 @@ bool drawBarFill(const AssetEntry&, const std::string& path)
 }
 
 // Never shown: only its size matters (the hit area over a peeking pet's head).
-bool drawHitArea(const AssetEntry&, const std::string& path)
-{
+bool drawHitArea(const AssetEntry&, const std::string& path) {
     return paintPicture(path, 92, 92, [](cairo_t*, const Box&) {});
 }
 
 } // namespace
 
-PictureTable pillowFightPictures()
-{
+PictureTable pillowFightPictures() {
     return {
-        {"HeadAni_1.png", drawHeadStars},
-        {"HeadAni_2.png", drawHeadStars},
-        {"HeadAni_3.png", drawHeadStars},
-        {"HeadAni_4.png", drawHeadStars},
-        {"HeadAni_5.png", drawHeadStars},
-        {"HeadAni_6.png", drawHeadStars},
-        {"PopUp_Close.png", drawHitArea},
-        {"Pillow_sofa_1.png", drawSofaPicture},
-        {"Pillow_sofa_2.png", drawSofaPicture},
-        {"Pillow_table.png", drawFrontTable},
-        {"Pillow_ball_shadow.png", drawBallShadow},
-        {"Pillow_toy_1.png", drawRingToy},
-        {"Pillow_toy_2.png", drawRattle},
-        {"Pillow_pillow.png", drawPillow},
-        {"pregress-bar.png", drawBarFrame},
-        {"pregress-bar1.png", drawBarFill},
+        {"HeadAni_1.png", drawHeadStars},           {"HeadAni_2.png", drawHeadStars},
+        {"HeadAni_3.png", drawHeadStars},           {"HeadAni_4.png", drawHeadStars},
+        {"HeadAni_5.png", drawHeadStars},           {"HeadAni_6.png", drawHeadStars},
+        {"PopUp_Close.png", drawHitArea},           {"Pillow_sofa_1.png", drawSofaPicture},
+        {"Pillow_sofa_2.png", drawSofaPicture},     {"Pillow_table.png", drawFrontTable},
+        {"Pillow_ball_shadow.png", drawBallShadow}, {"Pillow_toy_1.png", drawRingToy},
+        {"Pillow_toy_2.png", drawRattle},           {"Pillow_pillow.png", drawPillow},
+        {"pregress-bar.png", drawBarFrame},         {"pregress-bar1.png", drawBarFill},
         {"Round_Indication.png", drawHintRing},
     };
 }

@@ -9,8 +9,7 @@
 
 namespace assetgen {
 
-std::vector<int> numbersInName(const std::string& name)
-{
+std::vector<int> numbersInName(const std::string& name) {
     std::vector<int> numbers;
     int current = -1;
     for (const char c : name) {
@@ -27,26 +26,22 @@ std::vector<int> numbersInName(const std::string& name)
     return numbers;
 }
 
-int numberInName(const std::string& name, std::size_t index, int fallback)
-{
+int numberInName(const std::string& name, std::size_t index, int fallback) {
     const auto numbers = numbersInName(name);
     return index < numbers.size() ? numbers[index] : fallback;
 }
 
-double outlineFor(double size)
-{
+double outlineFor(double size) {
     return std::clamp(size * 0.045, 2.5, 8.0);
 }
 
-void drawTwinkle(cairo_t* cr, double cx, double cy, double radius, Rgb colour)
-{
+void drawTwinkle(cairo_t* cr, double cx, double cy, double radius, Rgb colour) {
     starPath(cr, cx, cy, radius, radius * 0.3, 4);
     paintPath(cr, Box::centred(cx, cy, 2 * radius, 2 * radius),
               {colour.lighter(0.4), colour, std::max(1.5, radius * 0.18), palette::outline, false});
 }
 
-void drawSparkles(cairo_t* cr, const Box& box, int count, double size, Rgb colour, unsigned seed)
-{
+void drawSparkles(cairo_t* cr, const Box& box, int count, double size, Rgb colour, unsigned seed) {
     SeededRandom random(seed);
     for (int i = 0; i < count; ++i) {
         const double x = random.range(box.x + size, box.right() - size);
@@ -55,8 +50,7 @@ void drawSparkles(cairo_t* cr, const Box& box, int count, double size, Rgb colou
     }
 }
 
-void drawHalo(cairo_t* cr, const Box& box, Rgb colour)
-{
+void drawHalo(cairo_t* cr, const Box& box, Rgb colour) {
     const double r = std::min(box.w, box.h) / 2;
     CairoSave saved(cr);
     cairo_translate(cr, box.cx(), box.cy());

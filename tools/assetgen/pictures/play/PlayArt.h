@@ -27,9 +27,7 @@ private:
 };
 
 // Draws with `draw(cr, wholeCanvasBox)` on a fresh transparent canvas and saves it as a PNG.
-template <typename Draw>
-[[nodiscard]] bool paintPicture(const std::string& pngPath, int width, int height, Draw draw)
-{
+template <typename Draw> [[nodiscard]] bool paintPicture(const std::string& pngPath, int width, int height, Draw draw) {
     Canvas canvas(width, height);
     draw(canvas.cr(), Box{0, 0, double(width), double(height)});
     return canvas.savePng(pngPath);

@@ -19,8 +19,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 // The room in design units (y down), wide enough for the phone picture's margins.
-void drawPartyRoom(cairo_t* cr)
-{
+void drawPartyRoom(cairo_t* cr) {
     const Box wall{-100, 0, 1224, 480};
     verticalGradient(cr, wall, palette::nightBlue, palette::nightPurple);
     // Soft wallpaper stripes and dots.
@@ -33,8 +32,8 @@ void drawPartyRoom(cairo_t* cr)
     for (int i = 0; i < 40; ++i) {
         const double x = random.range(-90, 1114);
         const double y = random.range(120, 440);
-        star(cr, x, y, random.range(4, 8), {palette::lampGlow.withAlpha(0.5), palette::lampGlow.withAlpha(0.3), 0,
-                                            palette::outline, false});
+        star(cr, x, y, random.range(4, 8),
+             {palette::lampGlow.withAlpha(0.5), palette::lampGlow.withAlpha(0.3), 0, palette::outline, false});
     }
     glow(cr, 512, 300, 420, palette::lampGlow.withAlpha(0.35));
     // Two round windows onto the night sky, each with a moon or stars.
@@ -85,8 +84,8 @@ void drawPartyRoom(cairo_t* cr)
     cairo_stroke(cr);
     roundedRect(cr, {-110, 462, 1244, 22}, 6, soft(palette::dusk.lighter(0.3), 5));
     // Two swags of bunting across the top.
-    const Rgb flags[6] = {palette::candyPink, palette::candyYellow, palette::candyMint,
-                          palette::candyOrange, palette::candySky, palette::candyLilac};
+    const Rgb flags[6] = {palette::candyPink,   palette::candyYellow, palette::candyMint,
+                          palette::candyOrange, palette::candySky,    palette::candyLilac};
     for (int swag = 0; swag < 2; ++swag) {
         const double x0 = swag == 0 ? -80 : 512;
         const double x1 = swag == 0 ? 512 : 1104;
@@ -109,23 +108,24 @@ void drawPartyRoom(cairo_t* cr)
     const struct {
         double x, y;
         Rgb colour;
-    } balloons[] = {{10, 170, palette::candyRed}, {80, 130, palette::candyYellow}, {950, 130, palette::candySky},
+    } balloons[] = {{10, 170, palette::candyRed},
+                    {80, 130, palette::candyYellow},
+                    {950, 130, palette::candySky},
                     {1020, 175, palette::candyPink}};
     for (const auto& balloon : balloons) {
-        strokeCurve(cr, {{balloon.x, balloon.y + 50}, {balloon.x + 12, balloon.y + 110}, {balloon.x - 6, balloon.y + 170}},
+        strokeCurve(cr,
+                    {{balloon.x, balloon.y + 50}, {balloon.x + 12, balloon.y + 110}, {balloon.x - 6, balloon.y + 170}},
                     3, palette::white.withAlpha(0.7));
         ellipse(cr, Box::centred(balloon.x, balloon.y, 80, 96), soft(balloon.colour, 5, true));
     }
 }
 
-bool drawRoomTablet(const AssetEntry&, const std::string& path)
-{
+bool drawRoomTablet(const AssetEntry&, const std::string& path) {
     return paintPicture(path, 1024, 768, [](cairo_t* cr, const Box&) { drawPartyRoom(cr); });
 }
 
 // The phone picture is drawn unscaled on the 480 x 320 design size, 44 points wider each side.
-bool drawRoomPhone(const AssetEntry&, const std::string& path)
-{
+bool drawRoomPhone(const AssetEntry&, const std::string& path) {
     return paintPicture(path, 568, 320, [](cairo_t* cr, const Box&) {
         cairo_translate(cr, 44, 0);
         cairo_scale(cr, 480.0 / 1024, 320.0 / 768);
@@ -134,15 +134,16 @@ bool drawRoomPhone(const AssetEntry&, const std::string& path)
 }
 
 // A high-backed party chair; its back shows behind a sitting guest.
-void drawChair(cairo_t* cr, const Box& b, Rgb cushion, bool crown)
-{
+void drawChair(cairo_t* cr, const Box& b, Rgb cushion, bool crown) {
     const double line = outlineFor(b.w);
     for (const double fx : {0.16, 0.74}) {
         roundedRect(cr, b.part(fx, 0.7, 0.1, 0.29), 5, soft(palette::woodDark, line));
     }
-    roundedRect(cr, b.part(0.1, crown ? 0.14 : 0.04, 0.8, crown ? 0.6 : 0.7), b.w * 0.2, soft(palette::woodLight, line, true));
+    roundedRect(cr, b.part(0.1, crown ? 0.14 : 0.04, 0.8, crown ? 0.6 : 0.7), b.w * 0.2,
+                soft(palette::woodLight, line, true));
     roundedRect(cr, b.part(0.2, crown ? 0.24 : 0.12, 0.6, crown ? 0.4 : 0.46), b.w * 0.14, soft(cushion, line, true));
-    heart(cr, Box::centred(b.cx(), b.y + b.h * (crown ? 0.43 : 0.34), b.w * 0.26, b.w * 0.22), soft(palette::candyRed, line * 0.7));
+    heart(cr, Box::centred(b.cx(), b.y + b.h * (crown ? 0.43 : 0.34), b.w * 0.26, b.w * 0.22),
+          soft(palette::candyRed, line * 0.7));
     roundedRect(cr, b.part(0.04, 0.64, 0.92, 0.12), b.h * 0.05, soft(cushion.lighter(-0.1), line));
     if (crown) {
         for (int i = 0; i < 3; ++i) {
@@ -152,23 +153,18 @@ void drawChair(cairo_t* cr, const Box& b, Rgb cushion, bool crown)
     }
 }
 
-bool drawGuestChair(const AssetEntry&, const std::string& path)
-{
-    return paintPicture(path, 180, 230, [](cairo_t* cr, const Box& box) {
-        drawChair(cr, box.inset(4), palette::candyMint, false);
-    });
+bool drawGuestChair(const AssetEntry&, const std::string& path) {
+    return paintPicture(path, 180, 230,
+                        [](cairo_t* cr, const Box& box) { drawChair(cr, box.inset(4), palette::candyMint, false); });
 }
 
-bool drawGirlChair(const AssetEntry&, const std::string& path)
-{
-    return paintPicture(path, 230, 280, [](cairo_t* cr, const Box& box) {
-        drawChair(cr, box.inset(4), palette::candyPink, true);
-    });
+bool drawGirlChair(const AssetEntry&, const std::string& path) {
+    return paintPicture(path, 230, 280,
+                        [](cairo_t* cr, const Box& box) { drawChair(cr, box.inset(4), palette::candyPink, true); });
 }
 
 // The long party table: a top seen from above at an angle and a scalloped pink cloth in front.
-bool drawTable(const AssetEntry&, const std::string& path)
-{
+bool drawTable(const AssetEntry&, const std::string& path) {
     return paintPicture(path, 700, 320, [](cairo_t* cr, const Box& box) {
         const double line = 7;
         const Box top = box.part(0.02, 0.03, 0.96, 0.6);
@@ -185,8 +181,8 @@ bool drawTable(const AssetEntry&, const std::string& path)
             cairo_curve_to(cr, x, cloth.bottom() + 6, x - step, cloth.bottom() + 6, x - step, cloth.bottom() - 20);
         }
         cairo_close_path(cr);
-        paintPath(cr, cloth, {palette::candyPink.lighter(0.2), palette::candyPink.lighter(-0.15), line, palette::outline,
-                              false});
+        paintPath(cr, cloth,
+                  {palette::candyPink.lighter(0.2), palette::candyPink.lighter(-0.15), line, palette::outline, false});
         for (int row = 0; row < 2; ++row) {
             for (int i = 0; i < 11; ++i) {
                 const double x = cloth.x + step * (i + 0.5 + (row % 2) * 0.5);
@@ -200,8 +196,7 @@ bool drawTable(const AssetEntry&, const std::string& path)
 }
 
 // A round stand plate: the rim seen from the front, with a pedestal.
-void drawPlate(cairo_t* cr, const Box& b, Rgb rim, bool stand)
-{
+void drawPlate(cairo_t* cr, const Box& b, Rgb rim, bool stand) {
     const double line = outlineFor(b.h * 2);
     if (stand) {
         roundedRect(cr, b.part(0.4, 0.5, 0.2, 0.42), 4, soft(rim, line));
@@ -212,27 +207,24 @@ void drawPlate(cairo_t* cr, const Box& b, Rgb rim, bool stand)
     ellipse(cr, dish.part(0.12, 0.14, 0.76, 0.6), {palette::white, hex(0xEDE6F3), line * 0.6, palette::outline, false});
 }
 
-bool drawCakePlate(const AssetEntry&, const std::string& path)
-{
-    return paintPicture(path, 180, 70, [](cairo_t* cr, const Box& box) { drawPlate(cr, box, palette::candyPink, true); });
+bool drawCakePlate(const AssetEntry&, const std::string& path) {
+    return paintPicture(path, 180, 70,
+                        [](cairo_t* cr, const Box& box) { drawPlate(cr, box, palette::candyPink, true); });
 }
 
-bool drawChocolatePlate(const AssetEntry&, const std::string& path)
-{
-    return paintPicture(path, 170, 64, [](cairo_t* cr, const Box& box) { drawPlate(cr, box, palette::candySky, true); });
+bool drawChocolatePlate(const AssetEntry&, const std::string& path) {
+    return paintPicture(path, 170, 64,
+                        [](cairo_t* cr, const Box& box) { drawPlate(cr, box, palette::candySky, true); });
 }
 
-bool drawDinnerPlate(const AssetEntry& entry, const std::string& path)
-{
+bool drawDinnerPlate(const AssetEntry& entry, const std::string& path) {
     const bool small = entry.name.find("small") != std::string::npos;
-    return paintPicture(path, small ? 78 : 112, small ? 30 : 42, [](cairo_t* cr, const Box& box) {
-        drawPlate(cr, box, palette::candyYellow, false);
-    });
+    return paintPicture(path, small ? 78 : 112, small ? 30 : 42,
+                        [](cairo_t* cr, const Box& box) { drawPlate(cr, box, palette::candyYellow, false); });
 }
 
 // A teacup on its saucer, handle to the right.
-bool drawCup(const AssetEntry&, const std::string& path)
-{
+bool drawCup(const AssetEntry&, const std::string& path) {
     return paintPicture(path, 76, 60, [](cairo_t* cr, const Box& b) {
         const double line = 3.5;
         ellipse(cr, b.part(0.04, 0.72, 0.8, 0.24), soft(palette::candyMint, line));
@@ -259,31 +251,29 @@ bool drawCup(const AssetEntry&, const std::string& path)
 }
 
 // A glass of orange juice; the tall one has a bendy straw.
-void drawJuiceGlass(cairo_t* cr, const Box& b, bool straw)
-{
+void drawJuiceGlass(cairo_t* cr, const Box& b, bool straw) {
     const double line = 3.5;
     if (straw) {
-        strokeCurve(cr, {{b.x + b.w * 0.56, b.y + b.h * 0.6}, {b.x + b.w * 0.62, b.y + b.h * 0.1}, {b.right() - 2, b.y + 3}},
-                    9, palette::outline);
-        strokeCurve(cr, {{b.x + b.w * 0.56, b.y + b.h * 0.6}, {b.x + b.w * 0.62, b.y + b.h * 0.1}, {b.right() - 2, b.y + 3}},
-                    4, palette::candyRed);
+        strokeCurve(
+            cr, {{b.x + b.w * 0.56, b.y + b.h * 0.6}, {b.x + b.w * 0.62, b.y + b.h * 0.1}, {b.right() - 2, b.y + 3}}, 9,
+            palette::outline);
+        strokeCurve(
+            cr, {{b.x + b.w * 0.56, b.y + b.h * 0.6}, {b.x + b.w * 0.62, b.y + b.h * 0.1}, {b.right() - 2, b.y + 3}}, 4,
+            palette::candyRed);
     }
     const Box glass = b.part(0.1, straw ? 0.2 : 0.06, 0.8, straw ? 0.78 : 0.92);
     roundedRect(cr, glass.part(0.04, 0.3, 0.92, 0.7), 6, soft(palette::candyOrange, 0, false));
-    roundedRect(cr, glass, 6, {palette::white.withAlpha(0.35), palette::candySky.withAlpha(0.25), line, palette::outline,
-                               true});
+    roundedRect(cr, glass, 6,
+                {palette::white.withAlpha(0.35), palette::candySky.withAlpha(0.25), line, palette::outline, true});
 }
 
-bool drawGlass(const AssetEntry& entry, const std::string& path)
-{
+bool drawGlass(const AssetEntry& entry, const std::string& path) {
     const bool small = entry.name.find("small") != std::string::npos;
-    return paintPicture(path, small ? 38 : 56, small ? 54 : 90, [small](cairo_t* cr, const Box& box) {
-        drawJuiceGlass(cr, box, !small);
-    });
+    return paintPicture(path, small ? 38 : 56, small ? 54 : 90,
+                        [small](cairo_t* cr, const Box& box) { drawJuiceGlass(cr, box, !small); });
 }
 
-bool drawTableShadow(const AssetEntry&, const std::string& path)
-{
+bool drawTableShadow(const AssetEntry&, const std::string& path) {
     return paintPicture(path, 124, 36, [](cairo_t* cr, const Box& box) { dropShadow(cr, box, 0.4); });
 }
 
@@ -291,38 +281,38 @@ bool drawTableShadow(const AssetEntry&, const std::string& path)
 constexpr int kBigGlassWidth = 116;
 constexpr int kBigGlassHeight = 136;
 
-Box bigGlassBody(const Box& box)
-{
+Box bigGlassBody(const Box& box) {
     return box.part(0.06, 0.1, 0.88, 0.86);
 }
 
-bool drawBigGlassBack(const AssetEntry&, const std::string& path)
-{
+bool drawBigGlassBack(const AssetEntry&, const std::string& path) {
     return paintPicture(path, kBigGlassWidth, kBigGlassHeight, [](cairo_t* cr, const Box& box) {
         const Box body = bigGlassBody(box);
-        roundedRect(cr, body, 22, {palette::candySky.lighter(0.5).withAlpha(0.55), palette::candySky.withAlpha(0.5), 0,
-                                   palette::outline, false});
-        ellipse(cr, Box::centred(body.cx(), body.y, body.w, 22), {palette::candySky.lighter(-0.2).withAlpha(0.7),
-                                                                   palette::candySky.withAlpha(0.6), 5, palette::outline,
-                                                                   false});
+        roundedRect(cr, body, 22,
+                    {palette::candySky.lighter(0.5).withAlpha(0.55), palette::candySky.withAlpha(0.5), 0,
+                     palette::outline, false});
+        ellipse(cr, Box::centred(body.cx(), body.y, body.w, 22),
+                {palette::candySky.lighter(-0.2).withAlpha(0.7), palette::candySky.withAlpha(0.6), 5, palette::outline,
+                 false});
     });
 }
 
-bool drawBigGlassFront(const AssetEntry&, const std::string& path)
-{
+bool drawBigGlassFront(const AssetEntry&, const std::string& path) {
     return paintPicture(path, kBigGlassWidth, kBigGlassHeight, [](cairo_t* cr, const Box& box) {
         const Box body = bigGlassBody(box);
         // Only the lower front: the lollipops stand out over the rim.
         cairo_move_to(cr, body.x, body.y);
-        cairo_curve_to(cr, body.x + body.w * 0.2, body.y + 11, body.right() - body.w * 0.2, body.y + 11, body.right(), body.y);
+        cairo_curve_to(cr, body.x + body.w * 0.2, body.y + 11, body.right() - body.w * 0.2, body.y + 11, body.right(),
+                       body.y);
         cairo_line_to(cr, body.right(), body.bottom() - 22);
         cairo_curve_to(cr, body.right(), body.bottom(), body.right(), body.bottom(), body.right() - 22, body.bottom());
         cairo_line_to(cr, body.x + 22, body.bottom());
         cairo_curve_to(cr, body.x, body.bottom(), body.x, body.bottom(), body.x, body.bottom() - 22);
         cairo_close_path(cr);
-        paintPath(cr, body, {palette::white.withAlpha(0.3), palette::candySky.withAlpha(0.35), 6, palette::outline, false});
-        roundedRect(cr, body.part(0.12, 0.2, 0.1, 0.6), 6, {palette::highlight, palette::highlight.withAlpha(0.1), 0,
-                                                           palette::outline, false});
+        paintPath(cr, body,
+                  {palette::white.withAlpha(0.3), palette::candySky.withAlpha(0.35), 6, palette::outline, false});
+        roundedRect(cr, body.part(0.12, 0.2, 0.1, 0.6), 6,
+                    {palette::highlight, palette::highlight.withAlpha(0.1), 0, palette::outline, false});
         for (int i = 0; i < 3; ++i) {
             heart(cr, Box::centred(body.x + body.w * (0.35 + 0.2 * i), body.y + body.h * 0.62, 18, 16),
                   soft(palette::candyPink.withAlpha(0.85), 2.5));
@@ -340,13 +330,12 @@ struct FoodPicture {
 };
 
 constexpr FoodPicture kFoodPictures[] = {
-    {"view_3_ cake.png", Food::Cake, 96, 80},           {"view_3_ chocolet.png", Food::Chocolate, 90, 78},
-    {"view_3_cup-cake.png", Food::Cupcake, 90, 100},    {"view_3_ sanwich.png", Food::Sandwich, 96, 84},
+    {"view_3_ cake.png", Food::Cake, 96, 80},        {"view_3_ chocolet.png", Food::Chocolate, 90, 78},
+    {"view_3_cup-cake.png", Food::Cupcake, 90, 100}, {"view_3_ sanwich.png", Food::Sandwich, 96, 84},
     {"view_3_ candy.png", Food::Candy, 72, 170},
 };
 
-const FoodPicture& foodPictureNamed(const std::string& name)
-{
+const FoodPicture& foodPictureNamed(const std::string& name) {
     for (const auto& picture : kFoodPictures) {
         if (name == picture.name) {
             return picture;
@@ -355,17 +344,14 @@ const FoodPicture& foodPictureNamed(const std::string& name)
     return kFoodPictures[0];
 }
 
-bool drawFoodPiece(const AssetEntry& entry, const std::string& path)
-{
+bool drawFoodPiece(const AssetEntry& entry, const std::string& path) {
     const FoodPicture& picture = foodPictureNamed(entry.name);
-    return paintPicture(path, picture.width, picture.height, [&](cairo_t* cr, const Box& box) {
-        drawFood(cr, picture.food, box.inset(2));
-    });
+    return paintPicture(path, picture.width, picture.height,
+                        [&](cairo_t* cr, const Box& box) { drawFood(cr, picture.food, box.inset(2)); });
 }
 
 // A wish: food k in the middle of the bubble ("view3_popup<k>.png").
-bool drawWish(const AssetEntry& entry, const std::string& path)
-{
+bool drawWish(const AssetEntry& entry, const std::string& path) {
     const auto food = static_cast<Food>(std::clamp(numberInName(entry.name, 1, 1), 1, 5));
     return paintPicture(path, 120, 100, [food](cairo_t* cr, const Box& box) {
         drawFood(cr, food, food == Food::Candy ? Box::centred(box.cx(), box.cy(), 70, 100) : box.inset(4));
@@ -374,8 +360,7 @@ bool drawWish(const AssetEntry& entry, const std::string& path)
 
 // The thought bubble: a cloud whose middle is 20 units above the picture's centre (where the
 // wish is drawn), with two little puffs trailing down to the left, toward the guest.
-bool drawThoughtBubble(const AssetEntry&, const std::string& path)
-{
+bool drawThoughtBubble(const AssetEntry&, const std::string& path) {
     return paintPicture(path, 200, 190, [](cairo_t* cr, const Box& box) {
         const Style cloud{palette::white, hex(0xE9E4FA), 6, palette::outline, false};
         ellipse(cr, Box::centred(28, 174, 20, 18), cloud);
@@ -395,8 +380,7 @@ bool drawThoughtBubble(const AssetEntry&, const std::string& path)
 
 } // namespace
 
-PictureTable refreshmentPictures()
-{
+PictureTable refreshmentPictures() {
     PictureTable table = {
         {"view_3_ ipad_background.png", drawRoomTablet},
         {"view_3_ iphone_background.png", drawRoomPhone},
@@ -418,8 +402,8 @@ PictureTable refreshmentPictures()
     for (const auto& picture : kFoodPictures) {
         table.emplace_back(picture.name, drawFoodPiece);
     }
-    for (const char* wish : {"view3_popup1.png", "view3_popup2.png", "view3_popup3.png", "view3_popup4.png",
-                             "view3_popup5.png"}) {
+    for (const char* wish :
+         {"view3_popup1.png", "view3_popup2.png", "view3_popup3.png", "view3_popup4.png", "view3_popup5.png"}) {
         table.emplace_back(wish, drawWish);
     }
     return table;
