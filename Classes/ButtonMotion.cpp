@@ -10,6 +10,7 @@
 namespace {
 constexpr float kPulseSeconds = 0.5F;
 constexpr float kPulseDepth = 0.9F;
+constexpr float kBeatSeconds = 0.2F;
 } // namespace
 
 engine::ActionInterval* ButtonMotion::pulse(float rest) {
@@ -19,10 +20,10 @@ engine::ActionInterval* ButtonMotion::pulse(float rest) {
     }));
 }
 
-engine::Action* ButtonMotion::heartbeat(float wait, float peak, float rest, unsigned beats, float beatSeconds) {
+engine::Action* ButtonMotion::heartbeat(float wait, float peak, float rest, unsigned beats) {
     engine::ActionInterval* beat = engine::Sequence::create({
-        engine::ScaleTo::create(beatSeconds, peak),
-        engine::ScaleTo::create(beatSeconds, rest),
+        engine::ScaleTo::create(kBeatSeconds, peak),
+        engine::ScaleTo::create(kBeatSeconds, rest),
     });
     if (beats != 1) {
         beat = engine::Repeat::create(beat, beats);

@@ -94,6 +94,30 @@ TEST(Main_Screen, TwoSecondsInEveryNodeStandsInDrawingOrderWhereTheLayoutPutsIt)
     EXPECT_FALSE(screen->getMusicHitArea()->isVisible());
 }
 
+struct BeatCase {
+    const char* name;
+    double wait;
+};
+
+TEST(Main_Screen, EachButtonBeatsTwiceAfterItsOwnWait) {
+    const BeatCase cases[] = {{"main_Play.png", 2}, {"main_Sound_On.png", 3}, {"Setting_4_1.png", 5}};
+    for (const BeatCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameDriver game;
+        ASSERT_TRUE(game.launch());
+        const Main_Screen* screen = openTitle(game);
+        ASSERT_NE(screen, nullptr);
+        const engine::Node* button = child(*screen, c.name);
+        // The heartbeat starts at 1 s; after the wait, two beats of 0.2 s up and 0.2 s down.
+        const double firstBeat = game.time() + 1 + c.wait;
+        const double expected[][2] = {{-0.05, 1.0}, {0.2, 1.1}, {0.4, 1.0}, {0.6, 1.1}, {0.8, 1.0}};
+        for (const auto& [after, scale] : expected) {
+            game.advance(firstBeat + after - game.time());
+            EXPECT_NEAR(button->getScaleX(), scale, 0.01) << after;
+        }
+    }
+}
+
 TEST(Main_Screen, OnAPhoneTheLayoutKeepsItsMarginAndTheLayerMovesRight) {
     GameDriver game;
     ASSERT_TRUE(game.launch());
