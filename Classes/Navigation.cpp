@@ -27,17 +27,15 @@ struct Screen {
     engine::Scene* (*maker)();
 };
 
-constexpr std::array<Screen, 9> kScreens = {{
-    {SceneId::SplashScreen, "SplashScreen", &SplashScreen::scene},
-    {SceneId::Main_Screen, "Main_Screen", &Main_Screen::scene},
-    {SceneId::Level_Selection, "Level_Selection", &Level_Selection::scene},
-    {SceneId::Story_Screen, "Story_Screen", &Story_Screen::scene},
-    {SceneId::Card_View, "Card_View", &Card_View::scene},
-    {SceneId::Pillow_View, "Pillow_View", &Pillow_View::scene},
-    {SceneId::View3_Eating_View, "View3_Eating_View", &View3_Eating_View::scene},
-    {SceneId::Charecter_Selection, "Charecter_Selection", &Charecter_Selection::scene},
-    {SceneId::DressUp_View, "DressUp_View", &DressUp_View::scene},
-}};
+template <class T> constexpr Screen screenOf() {
+    return Screen{T::kTraits.id, T::kTraits.className, &T::scene};
+}
+
+constexpr std::array<Screen, 9> kScreens = {
+    screenOf<SplashScreen>(),      screenOf<Main_Screen>(),         screenOf<Level_Selection>(),
+    screenOf<Story_Screen>(),      screenOf<Card_View>(),           screenOf<Pillow_View>(),
+    screenOf<View3_Eating_View>(), screenOf<Charecter_Selection>(), screenOf<DressUp_View>(),
+};
 
 struct Edge {
     SceneId from;

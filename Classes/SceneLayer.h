@@ -1,7 +1,8 @@
 // SceneLayer: the shape every screen of the game shares, so that a scene only writes its content.
 // Creation tells the host the title screen's pop-up is off, reports the analytics screen name, turns
-// touch on where the scene wants it, runs buildContent() and arms the back key 3 s later (keyPadTouch). Each touch set yields its first touch, converted into the layer's space and kept as
-// the last touch point; a touch the system cancels ends like a lifted finger, so no drag stays stuck.
+// touch on where the scene wants it, runs buildContent() and arms the back key 3 s later (keyPadTouch).
+// Each touch set yields its first touch, converted into the layer's space and kept as the last touch
+// point; a touch the system cancels ends like a lifted finger, so no drag stays stuck.
 // The back key follows the navigation graph unless a scene overrides onBackKey().
 // GameScene<T> adds the static factory and scene maker of each class.
 #pragma once

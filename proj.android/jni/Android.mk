@@ -1,4 +1,5 @@
-# NDK build of the game's native library (not built on the desktop machines).
+# NDK build of the game's native library (not built on the desktop machines). The imported modules
+# (SDL2 and its image, font and mixer libraries, pugixml, RapidJSON's headers) come from NDK_MODULE_PATH.
 LOCAL_PATH := $(call my-dir)
 ROOT := $(LOCAL_PATH)/../..
 
@@ -13,9 +14,15 @@ LOCAL_SRC_FILES := \
     $(wildcard $(ROOT)/Classes/*.cpp) \
     JniEntryPoints.cpp NativeGame.cpp
 LOCAL_CFLAGS := -Wall -Wextra
-LOCAL_LDLIBS := -llog -landroid
+LOCAL_LDLIBS := -llog -landroid -lz
 LOCAL_SHARED_LIBRARIES := SDL2 SDL2_image SDL2_ttf SDL2_mixer
 LOCAL_STATIC_LIBRARIES := pugixml
+LOCAL_HEADER_LIBRARIES := rapidjson
 include $(BUILD_SHARED_LIBRARY)
 
 $(call import-module,SDL2)
+$(call import-module,SDL2_image)
+$(call import-module,SDL2_ttf)
+$(call import-module,SDL2_mixer)
+$(call import-module,pugixml)
+$(call import-module,rapidjson)

@@ -82,4 +82,17 @@ TEST(QelMultiLanguageString, AnythingMissingGivesAnEmptyTextAndOneLineNamingTheK
     }
 }
 
+TEST(QelMultiLanguageString, TheGeneratedTableHasAnEnglishTextForEveryKeyTheScenesAsk) {
+    GameDriver game;
+    ASSERT_TRUE(game.launch());
+    if (!engine::FileUtils::getInstance().isFileExist("MultiLanguage.plist")) {
+        GTEST_SKIP() << "no generated assets in " << SNUGGLE_ASSET_DIR;
+    }
+    for (const char* key : {"FirstTitle", "FirstText", "second Title", "Second text", "third Title", "third text",
+                            "forth title", "forth text", "fifth title", "fifth text", "Love", "Choose Your Character",
+                            "GREAT", "YOU MISSED", "Storyy"}) {
+        EXPECT_NE(QelMultiLanguageString(key), "") << key;
+    }
+}
+
 } // namespace

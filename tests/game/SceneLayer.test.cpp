@@ -72,9 +72,10 @@ TEST(SceneLayer, TheBackKeyWorksFromThreeSecondsAfterCreationAlongTheGraph) {
         game.backKey(); // a second press while the first change is pending starts nothing more
         game.frames(1);
         EXPECT_EQ(game.runningSceneName(), c.to);
+        // Counted before the new screen runs: the title screen stops all effects itself at 1 s.
+        EXPECT_EQ(game.count(TraceKind::Sound, "stopAllEffects"), 1u);
         game.advance(1.0); // the 1.0 s fade ends
         EXPECT_EQ(game.count(TraceKind::Host, std::string("sendScreen snugglepawsgala_") + c.to), 1u);
-        EXPECT_EQ(game.count(TraceKind::Sound, "stopAllEffects"), 1u);
     }
 }
 
@@ -129,6 +130,32 @@ TEST(Main_Screen, TouchAndBackKeyWaitThreeSecondsAndTheBackKeyOnlyAsksTheHost) {
     EXPECT_EQ(game.lines(TraceKind::Host), std::vector<std::string>{"getInstance"});
     const std::vector<std::string> expected = {"ccp(POSX*500,POSY*500)", "Open Web View......", "Back Key Click"};
     EXPECT_EQ(game.lines(TraceKind::Log), expected);
+}
+
+TEST(Navigation, EachScreenOpensItsOwnClassWithItsAnalyticsName) {
+    const std::pair<SceneId, const char*> screens[] = {
+        {SceneId::SplashScreen, nullptr},
+        {SceneId::Main_Screen, "snugglepawsgala_Main_Screen"},
+        {SceneId::Level_Selection, "snugglepawsgala_Level_Selection"},
+        {SceneId::Story_Screen, "snugglepawsgala_Story_Screen"},
+        {SceneId::Card_View, "snugglepawsgala_Card_View"},
+        {SceneId::Pillow_View, "snugglepawsgala_Pillow_View"},
+        {SceneId::View3_Eating_View, "snugglepawsgala_View3_Eating_View"},
+        {SceneId::Charecter_Selection, "snugglepawsgala_Charecter_Selection"},
+        {SceneId::DressUp_View, "snugglepawsgala_DressUp_View"},
+    };
+    GameDriver game;
+    ASSERT_TRUE(game.launch());
+    for (const auto& [id, analytics] : screens) {
+        SCOPED_TRACE(Navigation::className(id));
+        game.clearTrace();
+        open(game, id);
+        EXPECT_EQ(game.runningLayer()->traits().id, id);
+        const auto hosts = game.lines(TraceKind::Host);
+        EXPECT_EQ(std::count(hosts.begin(), hosts.end(), std::string("sendScreen ") + (analytics ? analytics : "")),
+                  analytics != nullptr ? 1 : 0);
+        EXPECT_EQ(game.count(TraceKind::Host, "mainScreenFalse"), 1u);
+    }
 }
 
 struct RouteCase {
