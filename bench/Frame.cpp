@@ -31,7 +31,12 @@ constexpr float kLegSeconds = 1.0f; // each half of the move-and-scale sequence
 const Vec2 kMove{40, 20};
 constexpr float kGrownScale = 1.5f;
 
-Vec2 placeOf(int i) { return {static_cast<float>(i % 50) * 20 + 16, static_cast<float>(i / 50) * 18 + 16}; }
+// A grid of 50 columns.
+Vec2 placeOf(int i) {
+    const int column = i % 50;
+    const int row = i / 50;
+    return {static_cast<float>(column) * 20 + 16, static_cast<float>(row) * 18 + 16};
+}
 
 engine::Texture* spriteTexture() {
     const std::vector<uint8_t> pixels(static_cast<std::size_t>(kSpriteSize * kSpriteSize * 4), 200);
@@ -83,7 +88,7 @@ void BM_RawGeometry(benchmark::State& state) {
         // Where the sequence stands: move out, grow, move back, shrink.
         const double cycle = std::fmod(time, 4.0 * kLegSeconds);
         const auto leg = static_cast<int>(cycle / kLegSeconds);
-        const auto t = static_cast<float>((cycle - leg * kLegSeconds) / kLegSeconds);
+        const auto t = static_cast<float>((cycle - static_cast<double>(leg) * kLegSeconds) / kLegSeconds);
         const float along = leg == 0 ? t : leg == 3 ? 0.0f : leg == 2 ? 1 - t : 1.0f;
         const float grown = leg == 1 ? 1 + (kGrownScale - 1) * t : leg == 2 ? kGrownScale
                           : leg == 3 ? kGrownScale + (1 - kGrownScale) * t : 1.0f;

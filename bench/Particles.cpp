@@ -11,8 +11,8 @@ engine::ParticleConfig fullPool(int particles) {
     engine::ParticleConfig c;
     c.maxParticles = particles;
     c.duration = -1;
-    c.life = {1e6f, 0};
-    c.emissionRate = 1e9f;
+    c.life = {1e6F, 0};
+    c.emissionRate = 1e9F;
     c.angle = {90, 180};
     c.speed = {100, 50};
     c.gravity = {0, -100};
@@ -22,8 +22,8 @@ engine::ParticleConfig fullPool(int particles) {
     c.startSize = {20, 5};
     c.finishSize = {5, 2};
     c.rotationEnd = {360, 90};
-    c.startColor = {1, 0.5f, 0.2f, 1};
-    c.finishColor = {0.2f, 0.5f, 1, 0};
+    c.startColor = {1, 0.5F, 0.2F, 1};
+    c.finishColor = {0.2F, 0.5F, 1, 0};
     return c;
 }
 
@@ -31,9 +31,9 @@ void BM_ParticleStep(benchmark::State& state) {
     engine::seedRandom(1);
     const int particles = static_cast<int>(state.range(0));
     engine::ParticleEmitter emitter(fullPool(particles));
-    emitter.update(1.0f / 60, {}); // fills the pool
+    emitter.update(1.0F / 60, {}); // fills the pool
     for (auto _ : state) {
-        emitter.update(1.0f / 60, {});
+        emitter.update(1.0F / 60, {});
         benchmark::DoNotOptimize(emitter.particles().x[0]);
     }
     if (emitter.getParticleCount() != static_cast<std::size_t>(particles)) {

@@ -9,6 +9,10 @@
 
 namespace {
 
+constexpr const char* kStory =
+    "Tonight is the big night! Puppy, Kitten, Bunny and Panda are coming for a sleep-over. "
+    "Can you help get everything ready: the invitations, the pillows, the snacks &amp; the party clothes?";
+
 // Texts of the lengths the game's table holds: titles, invitation wordings, captions, the story.
 std::string stringTable() {
     static const char* const kTexts[] = {
@@ -20,8 +24,7 @@ std::string stringTable() {
         "Choose Your Character",
         "GREAT",
         "YOU MISSED",
-        "Tonight is the big night! Puppy, Kitten, Bunny and Panda are coming for a sleep-over. "
-        "Can you help get everything ready: the invitations, the pillows, the snacks &amp; the party clothes?",
+        kStory,
         "Party Time",
         "Pets, pillows and popcorn: it is going to be the snuggliest night of the year.",
     };

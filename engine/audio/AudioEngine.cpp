@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 float clampVolume(float volume) {
-    return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+    return std::isnan(volume) ? 0.0F : std::clamp(volume, 0.0F, 1.0F);
 }
 
 } // namespace
@@ -29,10 +29,10 @@ void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
     musicPlaying_ = false;
     musicPaused_ = false;
     // A backend starts at full volume; pass on only what differs, so a fresh trace starts clean.
-    if (musicVolume_ != 1.0f) {
+    if (musicVolume_ != 1.0F) {
         backend_->setMusicVolume(musicVolume_);
     }
-    if (effectsVolume_ != 1.0f) {
+    if (effectsVolume_ != 1.0F) {
         backend_->setEffectsVolume(effectsVolume_);
     }
 }

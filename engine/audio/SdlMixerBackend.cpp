@@ -41,8 +41,7 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open() {
     return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend());
 }
 
-SdlMixerBackend::SdlMixerBackend()
-    : channelEffect_(static_cast<std::size_t>(Mix_AllocateChannels(kChannels)), 0u), effectsVolume_(MIX_MAX_VOLUME) {}
+SdlMixerBackend::SdlMixerBackend() : channelEffect_(static_cast<std::size_t>(Mix_AllocateChannels(kChannels)), 0U) {}
 
 SdlMixerBackend::~SdlMixerBackend() {
     Mix_HaltChannel(-1);
@@ -94,7 +93,7 @@ Mix_Chunk* SdlMixerBackend::chunkFor(const std::string& path) {
 
 void SdlMixerBackend::playEffect(unsigned id, const std::string& /*name*/, const std::string& path, bool loop) {
     Mix_Chunk* chunk = chunkFor(path);
-    if (!chunk) {
+    if (chunk == nullptr) {
         return;
     }
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -130,7 +129,7 @@ void SdlMixerBackend::resumeEffect(unsigned id) {
 
 void SdlMixerBackend::stopAllEffects() {
     Mix_HaltChannel(-1);
-    std::fill(channelEffect_.begin(), channelEffect_.end(), 0u);
+    std::fill(channelEffect_.begin(), channelEffect_.end(), 0U);
 }
 
 void SdlMixerBackend::setEffectsVolume(float volume) {

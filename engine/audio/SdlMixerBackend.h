@@ -11,7 +11,8 @@
 #include <vector>
 
 struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music; // NOLINT(modernize-use-using): matches SDL_mixer's own declaration
+typedef struct _Mix_Music
+    Mix_Music; // NOLINT(modernize-use-using,bugprone-reserved-identifier): matches SDL_mixer's own declaration
 
 namespace engine {
 
@@ -49,7 +50,7 @@ private:
     std::unique_ptr<Mix_Music, MusicDeleter> music_;
     std::unordered_map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_;
     std::vector<unsigned> channelEffect_; // effect id per channel, 0: none
-    int effectsVolume_;
+    int effectsVolume_ = 128;             // MIX_MAX_VOLUME
 };
 
 } // namespace engine

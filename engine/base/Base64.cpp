@@ -52,7 +52,7 @@ std::optional<std::vector<uint8_t>> decodeBase64(std::string_view text) {
         if (bitCount >= 8) {
             bitCount -= 8;
             out.push_back(static_cast<uint8_t>(bits >> bitCount));
-            bits &= (1u << bitCount) - 1;
+            bits &= (1U << bitCount) - 1;
         }
     }
     // A lone sixth of a byte cannot come from any encoder.
@@ -69,8 +69,8 @@ std::string encodeBase64(const std::vector<uint8_t>& bytes) {
     for (std::size_t i = 0; i < bytes.size(); i += 3) {
         const bool second = i + 1 < bytes.size();
         const bool third = i + 2 < bytes.size();
-        const uint32_t chunk = (uint32_t{bytes[i]} << 16) | (second ? uint32_t{bytes[i + 1]} << 8 : 0u) |
-                               (third ? uint32_t{bytes[i + 2]} : 0u);
+        const uint32_t chunk = (uint32_t{bytes[i]} << 16) | (second ? uint32_t{bytes[i + 1]} << 8 : 0U) |
+                               (third ? uint32_t{bytes[i + 2]} : 0U);
         out += kAlphabet[(chunk >> 18) & 63];
         out += kAlphabet[(chunk >> 12) & 63];
         out += second ? kAlphabet[(chunk >> 6) & 63] : '=';

@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 bool isBlank(const char* text) {
-    for (; *text; ++text) {
+    for (; *text != '\0'; ++text) {
         if (*text != ' ' && *text != '\t' && *text != '\n' && *text != '\r') {
             return false;
         }
@@ -40,7 +40,7 @@ public:
         return true;
     }
 
-    bool failed() const { return !result_.error.empty(); }
+    [[nodiscard]] bool failed() const { return !result_.error.empty(); }
 
     // Worth knowing in either mode, but never fatal.
     void warn(const pugi::xml_node& node, const std::string& message) {
@@ -53,7 +53,7 @@ public:
         }
     }
 
-    std::string position(std::ptrdiff_t offset) const {
+    [[nodiscard]] std::string position(std::ptrdiff_t offset) const {
         if (offset < 0 || static_cast<std::size_t>(offset) > size_) {
             return "an unknown position";
         }
@@ -121,6 +121,50 @@ public:
         }
         fault(node, std::string("unknown element <") + name + ">");
         return std::nullopt;
+    }
+
+    // The one value the document holds; empty (with the error set) when there is none to read.
+    pugi::xml_node topValue(const pugi::xml_document& document) {
+        pugi::xml_node root;
+        bool extraTopLevel = false;
+        for (const pugi::xml_node& node : document.children()) {
+            if (node.type() == pugi::node_element) {
+                extraTopLevel = extraTopLevel || !root.empty();
+                root = root.empty() ? node : root;
+            } else if (node.type() == pugi::node_pcdata && !isBlank(node.value())) {
+                extraTopLevel = true;
+            }
+        }
+        if (root.empty()) {
+            result_.error = "no plist element";
+            return {};
+        }
+        if (extraTopLevel && !fault(root, "content after the plist element")) {
+            return {};
+        }
+        if (std::strcmp(root.name(), "dict") == 0 && !strict_) {
+            result_.warnings.emplace_back("bare <dict> root without <plist>");
+            return root;
+        }
+        if (std::strcmp(root.name(), "plist") != 0) {
+            fail(root, std::string("root element is <") + root.name() + ">, not <plist>");
+            return {};
+        }
+        pugi::xml_node first;
+        int count = 0;
+        for (const pugi::xml_node& child : root.children()) {
+            if (child.type() == pugi::node_element && count++ == 0) {
+                first = child;
+            }
+        }
+        if (count == 0) {
+            fail(root, "plist holds no value");
+            return {};
+        }
+        if (count > 1 && !fault(root, "plist holds more than one value; the first is used")) {
+            return {};
+        }
+        return first;
     }
 
 private:
@@ -198,7 +242,7 @@ private:
         Value result{ValueVector()};
         ValueVector& items = result.mutableVector();
         std::size_t count = 0;
-        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        for (pugi::xml_node child = node.first_child(); !child.empty(); child = child.next_sibling()) {
             ++count;
         }
         items.reserve(count);
@@ -307,7 +351,7 @@ PlistResult PlistReader::parse(const void* data, std::size_t size, Mode mode) {
         result.error = "plist larger than " + std::to_string(kMaxBytes) + " bytes";
         return result;
     }
-    const std::string_view bytes(static_cast<const char*>(data), data ? size : 0);
+    const std::string_view bytes(static_cast<const char*>(data), data != nullptr ? size : 0);
     if (auto foreign = recogniseForeign(bytes)) {
         result.error = *foreign;
         return result;
@@ -325,46 +369,8 @@ PlistResult PlistReader::parse(const void* data, std::size_t size, Mode mode) {
         result.error = std::string("malformed XML: ") + parsed.description() + " at " + builder.position(parsed.offset);
         return result;
     }
-    pugi::xml_node root;
-    bool extraTopLevel = false;
-    for (const pugi::xml_node& node : document.children()) {
-        if (node.type() == pugi::node_element) {
-            if (root.empty()) {
-                root = node;
-            } else {
-                extraTopLevel = true;
-            }
-        } else if (node.type() == pugi::node_pcdata && !isBlank(node.value())) {
-            extraTopLevel = true;
-        }
-    }
-    if (root.empty()) {
-        result.error = "no plist element";
-        return result;
-    }
-    if (extraTopLevel && !builder.fault(root, "content after the plist element")) {
-        return result;
-    }
-    pugi::xml_node valueNode;
-    if (std::strcmp(root.name(), "plist") == 0) {
-        int count = 0;
-        for (const pugi::xml_node& child : root.children()) {
-            if (child.type() == pugi::node_element && count++ == 0) {
-                valueNode = child;
-            }
-        }
-        if (count == 0) {
-            builder.fail(root, "plist holds no value");
-            return result;
-        }
-        if (count > 1 && !builder.fault(root, "plist holds more than one value; the first is used")) {
-            return result;
-        }
-    } else if (std::strcmp(root.name(), "dict") == 0 && mode == Mode::Lenient) {
-        result.warnings.push_back("bare <dict> root without <plist>");
-        valueNode = root;
-    } else {
-        builder.fail(root, std::string("root element is <") + root.name() + ">, not <plist>");
+    const pugi::xml_node valueNode = builder.topValue(document);
+    if (valueNode.empty()) {
         return result;
     }
     std::optional<Value> v = builder.value(valueNode, 1);

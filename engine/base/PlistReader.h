@@ -22,7 +22,7 @@ struct PlistResult {
 class PlistReader {
 public:
     enum class Mode { Strict, Lenient };
-    static constexpr std::size_t kMaxBytes = 16u << 20;
+    static constexpr std::size_t kMaxBytes = 16U << 20;
     static constexpr int kMaxDepth = 64;
 
     [[nodiscard]] static PlistResult parse(const void* data, std::size_t size, Mode mode = Mode::Lenient);

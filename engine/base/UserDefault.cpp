@@ -45,7 +45,7 @@ bool UserDefault::getBoolForKey(const std::string& key, bool fallback) const {
 
 int UserDefault::getIntegerForKey(const std::string& key, int fallback) const {
     const Value* v = findValue(values_, key);
-    return v ? v->asInt(fallback) : fallback;
+    return v != nullptr ? v->asInt(fallback) : fallback;
 }
 
 float UserDefault::getFloatForKey(const std::string& key, float fallback) const {

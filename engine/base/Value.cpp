@@ -137,17 +137,17 @@ std::string Value::asString(const std::string& fallback) const {
 
 const ValueMap& Value::asValueMap() const {
     const auto* box = std::get_if<MapBox>(&data_);
-    return box ? **box : emptyMap();
+    return box != nullptr ? **box : emptyMap();
 }
 
 const ValueVector& Value::asValueVector() const {
     const auto* v = std::get_if<ValueVector>(&data_);
-    return v ? *v : emptyVector();
+    return v != nullptr ? *v : emptyVector();
 }
 
 const ByteVector& Value::asBytes() const {
     const auto* b = std::get_if<ByteVector>(&data_);
-    return b ? *b : emptyBytes();
+    return b != nullptr ? *b : emptyBytes();
 }
 
 ValueMap& Value::mutableMap() {
@@ -181,17 +181,17 @@ const Value* findValue(const ValueMap& map, const std::string& key) {
 
 double numberForKey(const ValueMap& map, const std::string& key, double fallback) {
     const Value* v = findValue(map, key);
-    return v ? v->asDouble(fallback) : fallback;
+    return v != nullptr ? v->asDouble(fallback) : fallback;
 }
 
 bool boolForKey(const ValueMap& map, const std::string& key, bool fallback) {
     const Value* v = findValue(map, key);
-    return v ? v->asBool(fallback) : fallback;
+    return v != nullptr ? v->asBool(fallback) : fallback;
 }
 
 std::string stringForKey(const ValueMap& map, const std::string& key, const std::string& fallback) {
     const Value* v = findValue(map, key);
-    return v ? v->asString(fallback) : fallback;
+    return v != nullptr ? v->asString(fallback) : fallback;
 }
 
 } // namespace engine

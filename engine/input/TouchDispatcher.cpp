@@ -66,7 +66,7 @@ struct TouchDispatcher::Impl {
     // Topmost owner first; entries whose owner is not drawn come last, or are left out with
     // `drawnOnly` (an invisible menu takes no touch). The sort is stable.
     template <class Entry>
-    std::vector<Entry*> byDrawingOrder(const std::vector<std::unique_ptr<Entry>>& entries, bool drawnOnly) const {
+    [[nodiscard]] std::vector<Entry*> byDrawingOrder(const std::vector<std::unique_ptr<Entry>>& entries, bool drawnOnly) const {
         std::unordered_map<const Node*, int> ranks;
         if (root != nullptr) {
             rankNodes(root, ranks);
@@ -247,6 +247,7 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<TouchPoint>& 
         return;
     }
     std::vector<int> ids;
+    ids.reserve(touches.size());
     for (const Touch* touch : touches) {
         ids.push_back(touch->getId());
     }

@@ -64,7 +64,7 @@ bool inflateAll(const std::vector<uint8_t>& in, std::vector<uint8_t>& out, std::
             return false;
         }
         if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) {
-            error = std::string("corrupt compressed data: ") + (z.stream.msg ? z.stream.msg : "unknown");
+            error = std::string("corrupt compressed data: ") + (z.stream.msg != nullptr ? z.stream.msg : "unknown");
             return false;
         }
     }

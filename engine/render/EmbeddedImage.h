@@ -16,7 +16,7 @@ struct EmbeddedImage {
 };
 
 // Inflated data larger than this is refused: no real particle picture comes near it.
-inline constexpr std::size_t kMaxEmbeddedImageBytes = 16u << 20;
+inline constexpr std::size_t kMaxEmbeddedImageBytes = 16U << 20;
 
 [[nodiscard]] EmbeddedImage decodeEmbeddedImage(std::string_view base64);
 

@@ -18,7 +18,7 @@ struct SurfaceDeleter {
 // An SDL stream that appends to a byte vector.
 SDL_RWops* openVectorStream(std::vector<uint8_t>& out) {
     SDL_RWops* stream = SDL_AllocRW();
-    if (!stream) {
+    if (stream == nullptr) {
         return nullptr;
     }
     stream->type = SDL_RWOPS_UNKNOWN;
@@ -49,7 +49,7 @@ SDL_RWops* openVectorStream(std::vector<uint8_t>& out) {
 
 std::vector<uint8_t> encodePng(int width, int height, const uint8_t* rgba) {
     std::vector<uint8_t> out;
-    if (width <= 0 || height <= 0 || !rgba) {
+    if (width <= 0 || height <= 0 || rgba == nullptr) {
         log("PngEncoder: nothing to encode (%d x %d)", width, height);
         return out;
     }
@@ -57,7 +57,7 @@ std::vector<uint8_t> encodePng(int width, int height, const uint8_t* rgba) {
     std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<uint8_t*>(rgba), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
     SDL_RWops* stream = surface ? openVectorStream(out) : nullptr;
-    if (!stream || IMG_SavePNG_RW(surface.get(), stream, 1) != 0) {
+    if (stream == nullptr || IMG_SavePNG_RW(surface.get(), stream, 1) != 0) {
         log("PngEncoder: encoding failed: %s", SDL_GetError());
         out.clear();
     }

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstddef>
 
 namespace engine {
@@ -22,7 +23,7 @@ struct BlendRule {
 };
 
 // Exact matches first; anything else takes the nearest by its destination factor.
-constexpr BlendRule kBlendRules[] = {
+constexpr std::array<BlendRule, 8> kBlendRules{{
     {BlendFunc::SRC_ALPHA, BlendFunc::ONE_MINUS_SRC_ALPHA, SDL_BLENDMODE_BLEND},
     {BlendFunc::ONE, BlendFunc::ONE_MINUS_SRC_ALPHA, SDL_BLENDMODE_BLEND},
     {BlendFunc::SRC_ALPHA, BlendFunc::ONE, SDL_BLENDMODE_ADD},
@@ -31,7 +32,7 @@ constexpr BlendRule kBlendRules[] = {
     {BlendFunc::DST_COLOR, BlendFunc::ZERO, SDL_BLENDMODE_MOD},
     {BlendFunc::ZERO, BlendFunc::SRC_COLOR, SDL_BLENDMODE_MOD},
     {BlendFunc::ONE, BlendFunc::ZERO, SDL_BLENDMODE_NONE},
-};
+}};
 } // namespace
 
 int sdlBlendModeFor(BlendFunc blend) {
@@ -69,7 +70,7 @@ void SdlRenderBackend::draw(const DrawList& list, const ViewMapping& mapping) {
     const auto* sdlVertices = reinterpret_cast<const SDL_Vertex*>(windowVertices_.data());
     const int* indices = list.indices().data();
     for (const DrawBatch& batch : list.batches()) {
-        SDL_Texture* texture = batch.texture ? batch.texture->deviceTexture(renderer_) : nullptr;
+        SDL_Texture* texture = batch.texture != nullptr ? batch.texture->deviceTexture(renderer_) : nullptr;
         if (batch.texture != nullptr && texture == nullptr) {
             continue; // logged by the texture
         }

@@ -44,7 +44,7 @@ Texture* Texture::createFromEncoded(const void* data, std::size_t size, const st
         return nullptr;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
-    return fromDecoded(stream ? IMG_Load_RW(stream, 1) : nullptr, nameForLog);
+    return fromDecoded(stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr, nameForLog);
 }
 
 Texture* Texture::createFromPixels(int width, int height, const uint8_t* rgba) {

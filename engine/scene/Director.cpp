@@ -99,7 +99,7 @@ void Director::endScene(Scene* scene) {
 
 void Director::swapPendingScene() {
     // A transition that has run its course hands over to its incoming scene.
-    if (auto* transition = asTransition(runningScene_.get()); transition && transition->isFinished()) {
+    if (auto* transition = asTransition(runningScene_.get()); transition != nullptr && transition->isFinished()) {
         RefPtr<Scene> incoming = transition->getInScene();
         RefPtr<Scene> keep = runningScene_;
         endScene(transition);

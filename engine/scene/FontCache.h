@@ -10,7 +10,8 @@
 #include <string>
 #include <utility>
 
-typedef struct _TTF_Font TTF_Font; // NOLINT(modernize-use-using): matches SDL_ttf's own declaration
+typedef struct _TTF_Font
+    TTF_Font; // NOLINT(modernize-use-using,bugprone-reserved-identifier): matches SDL_ttf's own declaration
 
 namespace engine {
 

@@ -99,7 +99,7 @@ void Label::render() {
         setContentSize({static_cast<float>(boxWidth), static_cast<float>(boxHeight)});
     };
     TTF_Font* font = FontCache::getInstance().font(fontFamily_, std::max(1, toPixels(fontSize_)));
-    if (!font || text_.empty()) {
+    if (font == nullptr || text_.empty()) {
         showNothing();
         return;
     }
@@ -128,13 +128,14 @@ void Label::render() {
     const int copyWidth = std::max(0, std::min(rgba->w - sourceX, width - destinationX));
     SDL_LockSurface(rgba.get());
     for (int y = 0; y < std::min(rgba->h, height); ++y) {
-        const auto* source = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + sourceX * 4;
+        const auto* source = static_cast<const uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch +
+                             static_cast<std::ptrdiff_t>(sourceX) * 4;
         uint8_t* destination = pixels.data() + (static_cast<std::size_t>(y) * width + destinationX) * 4;
         std::memcpy(destination, source, static_cast<std::size_t>(copyWidth) * 4);
     }
     SDL_UnlockSurface(rgba.get());
     Texture* texture = Texture::createFromPixels(width, height, pixels.data());
-    if (!texture) {
+    if (texture == nullptr) {
         showNothing();
         return;
     }

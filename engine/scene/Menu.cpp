@@ -33,7 +33,7 @@ bool Menu::init(const std::vector<MenuItemImage*>& items) {
     const Size design = Director::getInstance().getWinSize();
     setPosition(design.width / 2, design.height / 2);
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (items[i]) {
+        if (items[i] != nullptr) {
             addChild(items[i], static_cast<int>(i));
         }
     }
@@ -79,7 +79,7 @@ void Menu::alignItemsVerticallyWithPadding(float padding) {
 }
 
 bool Menu::isShownInTree() const {
-    for (const Node* node = this; node; node = node->getParent()) {
+    for (const Node* node = this; node != nullptr; node = node->getParent()) {
         if (!node->isVisible()) {
             return false;
         }
@@ -101,11 +101,11 @@ MenuItemImage* Menu::itemAt(Vec2 worldPoint) const {
 }
 
 bool Menu::onTouchBegan(Touch* touch) {
-    if (!enabled_ || !isRunning() || !isShownInTree() || selectedItem_) {
+    if (!enabled_ || !isRunning() || !isShownInTree() || selectedItem_ != nullptr) {
         return false;
     }
     selectedItem_ = itemAt(touch->getLocation());
-    if (!selectedItem_) {
+    if (selectedItem_ == nullptr) {
         return false;
     }
     selectedItem_->selected();
@@ -118,11 +118,11 @@ void Menu::onTouchMoved(Touch* touch) {
     if (under == selectedItem_) {
         return;
     }
-    if (selectedItem_) {
+    if (selectedItem_ != nullptr) {
         selectedItem_->unselected();
     }
     selectedItem_ = under;
-    if (selectedItem_) {
+    if (selectedItem_ != nullptr) {
         selectedItem_->selected();
     }
 }
@@ -131,7 +131,7 @@ void Menu::onTouchEnded(Touch* touch) {
     forgetRemovedSelection();
     MenuItemImage* item = selectedItem_;
     selectedItem_ = nullptr;
-    if (!item) {
+    if (item == nullptr) {
         return;
     }
     item->unselected();
@@ -149,13 +149,13 @@ void Menu::onTouchCancelled(Touch* /*touch*/) {
 
 void Menu::forgetRemovedSelection() {
     const auto all = items();
-    if (selectedItem_ && std::find(all.begin(), all.end(), selectedItem_) == all.end()) {
+    if (selectedItem_ != nullptr && std::find(all.begin(), all.end(), selectedItem_) == all.end()) {
         selectedItem_ = nullptr; // removed while the finger was down
     }
 }
 
 void Menu::releaseSelection() {
-    if (selectedItem_) {
+    if (selectedItem_ != nullptr) {
         selectedItem_->unselected();
         selectedItem_ = nullptr;
     }

@@ -20,7 +20,7 @@ bool MenuItemImage::init(const std::string& normalImage, const std::string& sele
     if (!Node::init() || !setPicture(normal_, normalImage)) {
         return false;
     }
-    setAnchorPoint({0.5f, 0.5f});
+    setAnchorPoint({0.5F, 0.5F});
     if (!selectedImage.empty()) {
         setPicture(selectedImage_, selectedImage);
     }
@@ -33,13 +33,13 @@ bool MenuItemImage::init(const std::string& normalImage, const std::string& sele
 }
 
 bool MenuItemImage::setPicture(Sprite*& slot, const std::string& file) {
-    if (slot) {
+    if (slot != nullptr) {
         if (!slot->setTexture(file)) {
             return false;
         }
     } else {
         Sprite* sprite = Sprite::create(file);
-        if (!sprite) {
+        if (sprite == nullptr) {
             return false;
         }
         sprite->setAnchorPoint({0, 0});
@@ -65,13 +65,13 @@ void MenuItemImage::setDisabledImage(const std::string& file) {
 
 void MenuItemImage::showCurrentPicture() {
     Sprite* showing = normal_;
-    if (!enabled_ && disabled_) {
+    if (!enabled_ && disabled_ != nullptr) {
         showing = disabled_;
-    } else if (enabled_ && selected_ && selectedImage_) {
+    } else if (enabled_ && selected_ && selectedImage_ != nullptr) {
         showing = selectedImage_;
     }
     for (Sprite* picture : {normal_, selectedImage_, disabled_}) {
-        if (picture) {
+        if (picture != nullptr) {
             picture->setVisible(picture == showing);
         }
     }

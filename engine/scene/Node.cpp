@@ -43,7 +43,7 @@ bool Node::init() { return true; }
 
 // --- hierarchy ---
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
+void Node::addChild(Node* child) { addChild(child, child != nullptr ? child->localZOrder_ : 0); }
 
 void Node::addChild(Node* child, int localZOrder) {
     if (child == nullptr || child == this || child->parent_ != nullptr) {

@@ -20,7 +20,7 @@ public:
 
     [[nodiscard]] std::optional<double> number(const char* key) const {
         const Value* v = findValue(map_, key);
-        if (!v) {
+        if (v == nullptr) {
             return std::nullopt;
         }
         const double d = v->asDouble(std::numeric_limits<double>::quiet_NaN());
@@ -54,13 +54,13 @@ public:
 
     [[nodiscard]] std::string string(const char* key) const {
         const Value* v = findValue(map_, key);
-        return v && v->getType() == Value::Type::String ? v->asString() : std::string();
+        return v != nullptr && v->getType() == Value::Type::String ? v->asString() : std::string();
     }
 
 private:
     // A key that is there but holds no number is worth a warning; a missing one is normal.
     void noteUnreadable(const char* key) const {
-        if (findValue(map_, key)) {
+        if (findValue(map_, key) != nullptr) {
             warnings_.push_back(std::string("'") + key + "' is not a finite number; using the default");
         }
     }
@@ -143,7 +143,7 @@ ParticleConfig ParticleConfig::fromValueMap(const ValueMap& map, std::vector<std
         c.blend = BlendFunc::alpha();
     }
 
-    c.yCoordFlipped = keys.real("yCoordFlipped", 1) < 0 ? -1.0f : 1.0f;
+    c.yCoordFlipped = keys.real("yCoordFlipped", 1) < 0 ? -1.0F : 1.0F;
 
     c.gravity = {keys.real("gravityx"), keys.real("gravityy")};
     c.speed = keys.ranged("speed", "speedVariance");

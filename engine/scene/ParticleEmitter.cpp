@@ -9,12 +9,12 @@ namespace engine {
 
 namespace {
 
-constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
-constexpr float kMinLife = 1e-6f; // every "/ life" divides by at least this
+constexpr float kDegreesToRadians = 3.14159265358979F / 180.0F;
+constexpr float kMinLife = 1e-6F; // every "/ life" divides by at least this
 
 // Uniform in [-1, 1].
 float randomMinus1To1() {
-    return static_cast<float>(random32()) * (2.0f / 4294967295.0f) - 1.0f;
+    return static_cast<float>(random32()) * (2.0F / 4294967295.0F) - 1.0F;
 }
 
 float draw(const Ranged& r) {
@@ -22,7 +22,7 @@ float draw(const Ranged& r) {
 }
 
 float clamp01(float v) {
-    return std::clamp(v, 0.0f, 1.0f);
+    return std::clamp(v, 0.0F, 1.0F);
 }
 
 } // namespace
@@ -61,7 +61,7 @@ void ParticleEmitter::update(float dt, Vec2 reference) {
         if (std::isfinite(config_.emissionRate)) {
             const double wanted = std::floor(static_cast<double>(accumulator_) * config_.emissionRate);
             due = static_cast<std::size_t>(std::min(wanted, static_cast<double>(free)));
-            accumulator_ = std::max(0.0f, accumulator_ - static_cast<float>(due) / config_.emissionRate);
+            accumulator_ = std::max(0.0F, accumulator_ - static_cast<float>(due) / config_.emissionRate);
         } else {
             accumulator_ = 0;
         }
@@ -84,7 +84,7 @@ void ParticleEmitter::update(float dt, Vec2 reference) {
         green_[i] += greenDelta_[i] * dt;
         blue_[i] += blueDelta_[i] * dt;
         alpha_[i] += alphaDelta_[i] * dt;
-        size_[i] = std::max(0.0f, size_[i] + sizeDelta_[i] * dt);
+        size_[i] = std::max(0.0F, size_[i] + sizeDelta_[i] * dt);
         spin_[i] += spinDelta_[i] * dt;
     }
 }
@@ -92,7 +92,7 @@ void ParticleEmitter::update(float dt, Vec2 reference) {
 void ParticleEmitter::spawn(Vec2 reference) {
     const std::size_t i = count_++;
     const ParticleConfig& c = config_;
-    const float life = std::max(0.0f, draw(c.life));
+    const float life = std::max(0.0F, draw(c.life));
     const float lifeDivisor = std::max(life, kMinLife);
     life_[i] = life;
     x_[i] = c.sourcePositionVariance.x * randomMinus1To1();
@@ -115,9 +115,9 @@ void ParticleEmitter::spawn(Vec2 reference) {
     blueDelta_[i] = (end[2] - start[2]) / lifeDivisor;
     alphaDelta_[i] = (end[3] - start[3]) / lifeDivisor;
 
-    const float startSize = std::max(0.0f, draw(c.startSize));
+    const float startSize = std::max(0.0F, draw(c.startSize));
     size_[i] = startSize;
-    sizeDelta_[i] = c.finishSize.value == -1 ? 0 : (std::max(0.0f, draw(c.finishSize)) - startSize) / lifeDivisor;
+    sizeDelta_[i] = c.finishSize.value == -1 ? 0 : (std::max(0.0F, draw(c.finishSize)) - startSize) / lifeDivisor;
 
     const float startSpin = draw(c.rotationStart);
     const float endSpin = draw(c.rotationEnd);
@@ -177,7 +177,7 @@ void ParticleEmitter::moveGravity(float dt) {
         const float px = x_[i];
         const float py = y_[i];
         const float length = std::sqrt(px * px + py * py);
-        const float inverse = length > 0 ? 1.0f / length : 0.0f;
+        const float inverse = length > 0 ? 1.0F / length : 0.0F;
         const float rx = px * inverse;
         const float ry = py * inverse;
         const float ax = rx * radialAcceleration_[i] - ry * tangentialAcceleration_[i] + gravity.x;

@@ -15,14 +15,14 @@ namespace {
 // A soft white disc: the picture of particles whose file names none.
 Texture* makeDefaultTexture() {
     constexpr int kSide = 32;
-    std::vector<uint8_t> rgba(kSide * kSide * 4, 255);
+    std::vector<uint8_t> rgba(static_cast<std::size_t>(kSide) * kSide * 4, 255);
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / kSide * 2 - 1;
-            const float dy = (static_cast<float>(y) + 0.5f) / kSide * 2 - 1;
-            const float edge = 1.0f - std::sqrt(dx * dx + dy * dy);
-            rgba[static_cast<std::size_t>((y * kSide + x) * 4 + 3)] =
-                toByte(std::fmin(1.0f, std::fmax(0.0f, edge * 2)));
+            const float dx = (static_cast<float>(x) + 0.5F) / static_cast<float>(kSide) * 2 - 1;
+            const float dy = (static_cast<float>(y) + 0.5F) / static_cast<float>(kSide) * 2 - 1;
+            const float edge = 1.0F - std::sqrt(dx * dx + dy * dy);
+            rgba[(static_cast<std::size_t>(y) * kSide + static_cast<std::size_t>(x)) * 4 + 3] =
+                toByte(std::fmin(1.0F, std::fmax(0.0F, edge * 2)));
         }
     }
     return Texture::createFromPixels(kSide, kSide, rgba.data());
@@ -105,7 +105,7 @@ void ParticleSystem::loadTexture(const std::string& plistFile) {
             image.encoded.empty()
                 ? nullptr
                 : Texture::createFromEncoded(image.encoded.data(), image.encoded.size(), plistFile + " (embedded)");
-        if (texture) {
+        if (texture != nullptr) {
             setTexture(texture);
             return;
         }
@@ -128,13 +128,13 @@ void ParticleSystem::stopSystem() {
 }
 
 void ParticleSystem::setTexture(Texture* texture) {
-    if (texture) {
+    if (texture != nullptr) {
         setTextureWithRect(texture, Rect(Vec2(), texture->getContentSize()));
     }
 }
 
 void ParticleSystem::setTextureWithRect(Texture* texture, const Rect& rect) {
-    if (texture) {
+    if (texture != nullptr) {
         texture_ = texture;
         textureRect_ = rect;
     }
@@ -159,7 +159,7 @@ Vec2 ParticleSystem::referencePoint() const {
 
 void ParticleSystem::update(float dt) {
     emitter_->update(dt, referencePoint());
-    if (autoRemoveOnFinish_ && emitter_->isFinished() && getParent()) {
+    if (autoRemoveOnFinish_ && emitter_->isFinished() && getParent() != nullptr) {
         // Stay alive until the frame ends: this call is still running inside the node.
         retain();
         autorelease();
@@ -187,14 +187,14 @@ void ParticleSystem::draw(DrawList& list, const AffineTransform& nodeToWorld) {
     const Vec2 now = referencePoint();
     const bool follows = positionType_ != PositionType::Grouped;
 
-    const float width = std::fmax(1.0f, texture_->getContentSize().width);
-    const float height = std::fmax(1.0f, texture_->getContentSize().height);
+    const float width = std::fmax(1.0F, texture_->getContentSize().width);
+    const float height = std::fmax(1.0F, texture_->getContentSize().height);
     const float u0 = textureRect_.getMinX() / width;
     const float u1 = textureRect_.getMaxX() / width;
     const float v0 = textureRect_.getMinY() / height;
     const float v1 = textureRect_.getMaxY() / height;
     const Color3B tint = getDisplayedColor();
-    const float opacity = getDisplayedOpacity() / 255.0f;
+    const float opacity = getDisplayedOpacity() / 255.0F;
 
     vertices_.resize(count * 4);
     indices_.resize(count * 6);
@@ -206,15 +206,15 @@ void ParticleSystem::draw(DrawList& list, const AffineTransform& nodeToWorld) {
             centre -= Vec2{toLocal.a * moved.x + toLocal.c * moved.y, toLocal.b * moved.x + toLocal.d * moved.y};
         }
         const float half = p.size[i] / 2;
-        const float radians = p.spin[i] * 3.14159265358979f / 180.0f;
+        const float radians = p.spin[i] * 3.14159265358979F / 180.0F;
         // Clockwise spin in a y-up space.
         const float cosine = std::cos(radians) * half;
         const float sine = std::sin(radians) * half;
         const Vec2 right{cosine, -sine}; // the rotated half x axis
         const Vec2 up{sine, cosine};     // the rotated half y axis
         const Color4B color{
-            toByte(std::fmin(1.0f, p.r[i]) * (tint.r / 255.0f)), toByte(std::fmin(1.0f, p.g[i]) * (tint.g / 255.0f)),
-            toByte(std::fmin(1.0f, p.b[i]) * (tint.b / 255.0f)), toByte(std::fmin(1.0f, p.a[i]) * opacity)};
+            toByte(std::fmin(1.0F, p.r[i]) * (tint.r / 255.0F)), toByte(std::fmin(1.0F, p.g[i]) * (tint.g / 255.0F)),
+            toByte(std::fmin(1.0F, p.b[i]) * (tint.b / 255.0F)), toByte(std::fmin(1.0F, p.a[i]) * opacity)};
         Vertex* v = &vertices_[i * 4];
         v[0] = {nodeToWorld.apply(centre - right - up), color, {u0, v1}};
         v[1] = {nodeToWorld.apply(centre + right - up), color, {u1, v1}};

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 float clamp01(float v) {
-    return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
+    return std::isnan(v) ? 0.0F : std::clamp(v, 0.0F, 1.0F);
 }
 
 // The shown span of one axis: `size` long, centred on the midpoint, pushed back inside [0, 1].
@@ -25,7 +25,7 @@ void span(float midpoint, float size, float& low, float& high) {
         low -= high - 1;
         high = 1;
     }
-    low = std::max(0.0f, low);
+    low = std::max(0.0F, low);
 }
 
 } // namespace
@@ -35,17 +35,17 @@ ProgressTimer* ProgressTimer::create(Sprite* sprite) {
 }
 
 bool ProgressTimer::init(Sprite* sprite) {
-    if (!sprite || !Node::init()) {
+    if (sprite == nullptr || !Node::init()) {
         return false;
     }
     sprite_ = sprite;
-    setAnchorPoint({0.5f, 0.5f});
+    setAnchorPoint({0.5F, 0.5F});
     setContentSize(sprite->getContentSize());
     return true;
 }
 
 void ProgressTimer::setPercentage(float percentage) {
-    percentage_ = std::isnan(percentage) ? 0.0f : std::clamp(percentage, 0.0f, 100.0f);
+    percentage_ = std::isnan(percentage) ? 0.0F : std::clamp(percentage, 0.0F, 100.0F);
 }
 
 void ProgressTimer::setMidpoint(const Vec2& midpoint) {
@@ -57,11 +57,14 @@ void ProgressTimer::setBarChangeRate(const Vec2& rate) {
 }
 
 Rect ProgressTimer::visibleFraction() const {
-    const float alpha = percentage_ / 100.0f;
+    const float alpha = percentage_ / 100.0F;
     // An axis that does not change stays whole; one that changes fully shows `alpha` of itself.
     const float width = (1 - barChangeRate_.x) + alpha * barChangeRate_.x;
     const float height = (1 - barChangeRate_.y) + alpha * barChangeRate_.y;
-    float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    float x0 = 0;
+    float x1 = 0;
+    float y0 = 0;
+    float y1 = 0;
     span(midpoint_.x, width, x0, x1);
     span(midpoint_.y, height, y0, y1);
     return {x0, y0, x1 - x0, y1 - y0};
@@ -70,13 +73,13 @@ Rect ProgressTimer::visibleFraction() const {
 void ProgressTimer::draw(DrawList& list, const AffineTransform& nodeToWorld) {
     const Texture* texture = sprite_->getTexture();
     const Rect shown = visibleFraction();
-    if (!texture || !shown.hasArea()) {
+    if (texture == nullptr || !shown.hasArea()) {
         return;
     }
     const Size size = getContentSize();
     const Rect source = sprite_->getTextureRect(); // pixels, origin top-left
-    const float textureWidth = std::max(1.0f, texture->getContentSize().width);
-    const float textureHeight = std::max(1.0f, texture->getContentSize().height);
+    const float textureWidth = std::max(1.0F, texture->getContentSize().width);
+    const float textureHeight = std::max(1.0F, texture->getContentSize().height);
     // Fractions count from the bottom; texture rows count from the top.
     const float u0 = (source.getMinX() + shown.getMinX() * source.size.width) / textureWidth;
     const float u1 = (source.getMinX() + shown.getMaxX() * source.size.width) / textureWidth;

@@ -46,7 +46,7 @@ private:
     RefPtr<Sprite> sprite_;
     Type type_ = Type::Bar;
     float percentage_ = 0;
-    Vec2 midpoint_{0.5f, 0.5f};
+    Vec2 midpoint_{0.5F, 0.5F};
     Vec2 barChangeRate_{1, 1};
 };
 

@@ -41,20 +41,20 @@ bool RenderTexture::init(int width, int height) {
     for (std::size_t i = 3; i < pixels_.size(); i += 4) {
         pixels_[i] = 255; // opaque black
     }
-    setAnchorPoint({0.5f, 0.5f});
+    setAnchorPoint({0.5F, 0.5F});
     setContentSize({static_cast<float>(width), static_cast<float>(height)});
     return true;
 }
 
 bool RenderTexture::render(Node* node) {
-    if (!node) {
+    if (node == nullptr) {
         return false;
     }
     std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(
         SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32));
     std::shared_ptr<SDL_Renderer> renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr,
                                            [](SDL_Renderer* r) {
-                                               if (r) {
+                                               if (r != nullptr) {
                                                    SDL_DestroyRenderer(r);
                                                }
                                            });
@@ -98,7 +98,7 @@ Texture* RenderTexture::getTexture() {
 
 void RenderTexture::draw(DrawList& list, const AffineTransform& nodeToWorld) {
     const Texture* texture = getTexture();
-    if (!texture) {
+    if (texture == nullptr) {
         return;
     }
     const auto w = static_cast<float>(width_);

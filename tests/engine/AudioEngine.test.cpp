@@ -3,7 +3,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/base/FileUtils.h"
-#include "tests/engine/CapturedLog.h"
+#include "tests/engine/LogCapture.h"
 #include "tests/engine/ScratchDirectory.h"
 
 #include <SDL_mixer.h>
@@ -66,11 +66,11 @@ TEST_F(AudioEngineTest, TracesEveryCallWithTheGameTime) {
     now = 2;
     audio.resumeBackgroundMusic();
     audio.stopEffect(id);
-    audio.setEffectsVolume(0.5f);
+    audio.setEffectsVolume(0.5F);
     audio.stopAllEffects();
 
     const auto& trace = recorder->trace();
-    ASSERT_EQ(trace.size(), 8u);
+    ASSERT_EQ(trace.size(), 8U);
     EXPECT_EQ(trace[0].call, "playBackgroundMusic");
     EXPECT_EQ(trace[0].argument, "MUSIC.mp3");
     EXPECT_TRUE(trace[0].loop);
@@ -83,7 +83,7 @@ TEST_F(AudioEngineTest, TracesEveryCallWithTheGameTime) {
     EXPECT_EQ(trace[6].argument, "0.5");
     EXPECT_TRUE(audio.isBackgroundMusicPlaying()) << "music keeps running at volume 0";
     EXPECT_EQ(audio.getBackgroundMusicVolume(), 0);
-    EXPECT_EQ(audio.getEffectsVolume(), 0.5f);
+    EXPECT_EQ(audio.getEffectsVolume(), 0.5F);
 }
 
 TEST_F(AudioEngineTest, EffectIdsAreNeverReused) {
@@ -93,20 +93,20 @@ TEST_F(AudioEngineTest, EffectIdsAreNeverReused) {
     const unsigned second = audio.playEffect("Tap button.mp3");
     audio.setBackend(std::make_unique<RecordingAudioBackend>());
     const unsigned third = audio.playEffect("Tap button.mp3");
-    EXPECT_NE(first, 0u);
+    EXPECT_NE(first, 0U);
     EXPECT_LT(first, second);
     EXPECT_LT(second, third) << "a new backend does not restart the numbering";
 }
 
 TEST_F(AudioEngineTest, MissingSoundsAreLoggedOnceAndStaySilent) {
-    CapturedLog log;
+    enginetest::LogCapture log;
     auto& audio = AudioEngine::getInstance();
-    EXPECT_EQ(audio.playEffect("no such.mp3"), 0u);
-    EXPECT_EQ(audio.playEffect("no such.mp3"), 0u);
+    EXPECT_EQ(audio.playEffect("no such.mp3"), 0U);
+    EXPECT_EQ(audio.playEffect("no such.mp3"), 0U);
     audio.playBackgroundMusic("no music.mp3", true);
     audio.stopEffect(0);
-    EXPECT_EQ(log.count("no such.mp3"), 1u);
-    EXPECT_EQ(log.count("no music.mp3"), 1u);
+    EXPECT_EQ(log.count("no such.mp3"), 1U);
+    EXPECT_EQ(log.count("no music.mp3"), 1U);
     EXPECT_TRUE(recorder->trace().empty());
     EXPECT_FALSE(audio.isBackgroundMusicPlaying());
 }
@@ -117,23 +117,23 @@ TEST_F(AudioEngineTest, VolumesAreClampedAndHandedToANewBackend) {
     EXPECT_EQ(audio.getEffectsVolume(), 1);
     audio.setEffectsVolume(-1);
     EXPECT_EQ(audio.getEffectsVolume(), 0);
-    audio.setBackgroundMusicVolume(0.25f);
+    audio.setBackgroundMusicVolume(0.25F);
     auto fresh = std::make_unique<RecordingAudioBackend>();
     auto* freshRecorder = fresh.get();
     audio.setBackend(std::move(fresh));
-    ASSERT_EQ(freshRecorder->trace().size(), 2u);
+    ASSERT_EQ(freshRecorder->trace().size(), 2U);
     EXPECT_EQ(freshRecorder->trace()[0].argument, "0.25");
     EXPECT_EQ(freshRecorder->trace()[1].argument, "0");
 }
 
 TEST_F(AudioEngineTest, WithoutAnAudioDeviceTheGameRunsSilently) {
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    CapturedLog log;
+    enginetest::LogCapture log;
     auto& audio = AudioEngine::getInstance();
     audio.useDeviceBackend();
     ::unsetenv("SDL_AUDIODRIVER");
-    EXPECT_EQ(log.count("no audio device"), 1u);
-    EXPECT_NE(audio.playEffect("Tap button.mp3"), 0u);
+    EXPECT_EQ(log.count("no audio device"), 1U);
+    EXPECT_NE(audio.playEffect("Tap button.mp3"), 0U);
     audio.playBackgroundMusic("MUSIC.mp3", true);
 }
 

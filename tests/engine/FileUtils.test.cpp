@@ -1,6 +1,6 @@
 #include "engine/base/FileUtils.h"
 
-#include "tests/engine/CapturedLog.h"
+#include "tests/engine/LogCapture.h"
 #include "tests/engine/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +49,7 @@ TEST_F(FileUtilsTest, NamesThatLeaveTheirRootAreRefusedAndLogged) {
         writable.path() + "../" + sibling.substr(3) + "secret.txt",
     };
     for (const std::string& name : names) {
-        CapturedLog log;
+        enginetest::LogCapture log;
         EXPECT_TRUE(files.fullPathForFilename(name).empty()) << name;
         EXPECT_TRUE(files.getDataFromFile(name).empty()) << name;
         EXPECT_GE(log.count("refused"), 1u) << name;
@@ -64,7 +64,7 @@ TEST_F(FileUtilsTest, AtomicWritesReplaceWholeFiles) {
     ASSERT_TRUE(FileUtils::writeFileAtomically(path, "first, longer content", 21));
     ASSERT_TRUE(FileUtils::writeFileAtomically(path, "second", 6));
     EXPECT_EQ(writable.read("store.xml"), "second");
-    CapturedLog log;
+    enginetest::LogCapture log;
     EXPECT_FALSE(FileUtils::writeFileAtomically(writable.path() + "missing/store.xml", "x", 1));
-    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines.size(), 1u);
 }

@@ -1,6 +1,6 @@
 #include "engine/base/FileUtils.h"
 
-#include "tests/engine/CapturedLog.h"
+#include "tests/engine/LogCapture.h"
 #include "tests/engine/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ TEST_F(FileUtilsValueMap, ReadsTheRootDictionary) {
     dir.write("Multi Language.plist", "<plist><dict><key>GREAT</key><array><string>a</string><string>b</string>"
                                       "</array></dict></plist>");
     const auto map = FileUtils::getInstance().getValueMapFromFile("Multi Language.plist");
-    ASSERT_EQ(map.count("GREAT"), 1u);
+    ASSERT_EQ(map.count("GREAT"), 1U);
     EXPECT_EQ(map.at("GREAT").asValueVector().at(1).asString(), "b");
 }
 
@@ -34,12 +34,12 @@ TEST_F(FileUtilsValueMap, BadFilesGiveAnEmptyMapAndOneLogLine) {
         {"../escape.plist", nullptr},
     };
     for (const Case& c : cases) {
-        if (c.content) {
+        if (c.content != nullptr) {
             dir.write(c.name, c.content);
         }
-        CapturedLog log;
+        enginetest::LogCapture log;
         EXPECT_TRUE(FileUtils::getInstance().getValueMapFromFile(c.name).empty()) << c.name;
-        EXPECT_GE(log.lines().size(), 1u) << c.name;
-        EXPECT_LE(log.lines().size(), 2u) << c.name;
+        EXPECT_GE(log.lines.size(), 1U) << c.name;
+        EXPECT_LE(log.lines.size(), 2U) << c.name;
     }
 }

@@ -2,7 +2,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
-#include "tests/engine/CapturedLog.h"
+#include "tests/engine/LogCapture.h"
 #include "tests/engine/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
@@ -88,11 +88,11 @@ TEST_F(LabelTest, KeepsItsPictureUntilTheTextFontOrSizeChange) {
 }
 
 TEST_F(LabelTest, AnUnknownFamilyFallsBackWithOneLogLine) {
-    CapturedLog log;
+    enginetest::LogCapture log;
     Label* a = Label::createWithTTF("Love", "No Such Family", 26);
     Label* b = Label::createWithTTF("Love", "No Such Family", 30);
     ASSERT_TRUE(a && b);
-    EXPECT_EQ(log.count("No Such Family"), 1u);
+    EXPECT_EQ(log.count("No Such Family"), 1U);
     EXPECT_GT(a->getContentSize().width, 0) << "drawn with the default font";
     EXPECT_GT(b->getContentSize().height, a->getContentSize().height);
 }

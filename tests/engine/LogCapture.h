@@ -17,6 +17,15 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
+    // Lines that contain `part`.
+    [[nodiscard]] std::size_t count(const std::string& part) const {
+        std::size_t n = 0;
+        for (const auto& line : lines) {
+            n += line.find(part) != std::string::npos ? 1 : 0;
+        }
+        return n;
+    }
+
     std::vector<std::string> lines;
 };
 

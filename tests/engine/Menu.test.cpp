@@ -62,7 +62,7 @@ protected:
     }
     [[nodiscard]] std::string showing() const {
         for (auto* picture : {item->getNormalImage(), item->getSelectedImage()}) {
-            if (picture && picture->isVisible()) {
+            if (picture != nullptr && picture->isVisible()) {
                 return picture->getTexture()->getPath();
             }
         }
@@ -84,11 +84,11 @@ TEST_F(MenuTest, TakesTouchesOnItemsBeforeItsLayer) {
     tap({210, 310});
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(otherTaps, 0);
-    EXPECT_EQ(layer->began, 0u);
+    EXPECT_EQ(layer->began, 0U);
     tap({400, 300}); // between the items
     EXPECT_EQ(taps, 1);
-    EXPECT_EQ(layer->began, 1u);
-    EXPECT_EQ(layer->ended, 1u);
+    EXPECT_EQ(layer->began, 1U);
+    EXPECT_EQ(layer->ended, 1U);
     tap({640, 330});
     EXPECT_EQ(otherTaps, 1);
 }
@@ -100,12 +100,12 @@ TEST_F(MenuTest, InvisibleMenusAndDisabledItemsTakeNoTouches) {
     item->setEnabled(false);
     tap({200, 300});
     EXPECT_EQ(taps, 0);
-    EXPECT_EQ(layer->began, 2u);
+    EXPECT_EQ(layer->began, 2U);
     item->setEnabled(true);
     menu->setEnabled(false);
     tap({200, 300});
     EXPECT_EQ(taps, 0);
-    EXPECT_EQ(layer->began, 3u);
+    EXPECT_EQ(layer->began, 3U);
 }
 
 TEST_F(MenuTest, TheSelectedImageShowsWhileTheFingerIsDown) {
@@ -157,7 +157,7 @@ TEST_F(MenuTest, ACallbackMayRemoveTheMenu) {
     EXPECT_EQ(taps, 1);
     tap({200, 300});
     EXPECT_EQ(taps, 1);
-    EXPECT_EQ(layer->began, 1u);
+    EXPECT_EQ(layer->began, 1U);
 }
 
 TEST(MenuItemImage, AMissingNormalImageGivesNoItem) {

@@ -94,12 +94,12 @@ TEST(ParticleConfig, MissingAndBrokenValuesTakeTheDefaults) {
     EXPECT_EQ(broken.mode, EmitterMode::Gravity);
     EXPECT_EQ(broken.speed.value, 0);
     EXPECT_EQ(broken.angle.value, 0);
-    EXPECT_EQ(broken.duration, 2.5f);
+    EXPECT_EQ(broken.duration, 2.5F);
     EXPECT_TRUE(broken.rotationIsDir);
     EXPECT_EQ(broken.blend, BlendFunc::alpha());
     EXPECT_EQ(broken.yCoordFlipped, -1);
     EXPECT_EQ(broken.positionType, engine::PositionType::Grouped);
-    EXPECT_EQ(warnings.size(), 5u); // count, type, speed, angle, blend factor
+    EXPECT_EQ(warnings.size(), 5U); // count, type, speed, angle, blend factor
 }
 
 TEST(EmbeddedImage, DecodesEveryContainerTheEditorsWrite) {

@@ -3,8 +3,8 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Random.h"
 #include "engine/render/DrawList.h"
-#include "tests/engine/CapturedLog.h"
 #include "tests/engine/DirectorFixture.h"
+#include "tests/engine/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ protected:
         engine::DrawList list;
         system->draw(list, system->getNodeToWorldTransform());
         const auto& v = list.vertices();
-        return (v.at(0).position + v.at(3).position) * 0.5f;
+        return (v.at(0).position + v.at(3).position) * 0.5F;
     }
 
     engine::Scene* scene = nullptr;
@@ -72,14 +72,14 @@ TEST_F(ParticleSystemTest, LoadsEditorFilesWithTheirTextures) {
         {"particles/no_keys.plist", "", 32, 0},
     };
     for (const Case& c : cases) {
-        CapturedLog log;
+        enginetest::LogCapture log;
         ParticleSystem* system = ParticleSystem::create(c.file);
         ASSERT_TRUE(system) << c.file;
         ASSERT_TRUE(system->getTexture()) << c.file;
         EXPECT_NE(system->getTexture()->getPath().find(c.texturePathPart), std::string::npos)
             << c.file << ": " << system->getTexture()->getPath();
         EXPECT_EQ(system->getTexture()->getPixelsWide(), c.textureWidth) << c.file;
-        EXPECT_EQ(log.lines().size(), c.logLines) << c.file;
+        EXPECT_EQ(log.lines.size(), c.logLines) << c.file;
     }
     ParticleSystem* fountain = ParticleSystem::create("particles/fountain.plist");
     EXPECT_EQ(fountain->getPosition(), Vec2(160, 240)) << "the editor's source position";
@@ -88,10 +88,10 @@ TEST_F(ParticleSystemTest, LoadsEditorFilesWithTheirTextures) {
 
 TEST_F(ParticleSystemTest, UnreadableFilesGiveNoSystemAndOneLogLine) {
     for (const char* file : {"particles/missing.plist", "particles/drop.png"}) {
-        CapturedLog log;
+        enginetest::LogCapture log;
         EXPECT_EQ(ParticleSystem::create(file), nullptr) << file;
-        EXPECT_GE(log.lines().size(), 1u) << file;
-        EXPECT_LE(log.lines().size(), 2u) << file;
+        EXPECT_GE(log.lines.size(), 1U) << file;
+        EXPECT_LE(log.lines.size(), 2U) << file;
     }
 }
 
@@ -104,9 +104,9 @@ TEST_F(ParticleSystemTest, FinishedBurstsRemoveThemselvesSoManyTapsStayFlat) {
         scene->addChild(burst, 10000);
         frames(3);
     }
-    EXPECT_GT(scene->getChildrenCount(), 0u);
+    EXPECT_GT(scene->getChildrenCount(), 0U);
     frames(90); // every particle lives at most 1 s
-    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_EQ(scene->getChildrenCount(), 0U);
     frames(1);
     EXPECT_LE(engine::Ref::liveObjectCount(), before);
 }
@@ -116,10 +116,10 @@ TEST_F(ParticleSystemTest, SystemsThatEmitForEverStay) {
     scene->addChild(fountain);
     frames(600);
     EXPECT_EQ(fountain->getParent(), scene);
-    EXPECT_GT(fountain->getParticleCount(), 0u);
+    EXPECT_GT(fountain->getParticleCount(), 0U);
     fountain->stopSystem();
     frames(150);
-    EXPECT_EQ(scene->getChildrenCount(), 0u) << "a stopped system goes once its particles are gone";
+    EXPECT_EQ(scene->getChildrenCount(), 0U) << "a stopped system goes once its particles are gone";
 }
 
 TEST_F(ParticleSystemTest, PositionTypesDecideWhatParticlesFollow) {
@@ -165,7 +165,7 @@ TEST_F(ParticleSystemTest, ScaleAndSpinShapeTheQuads) {
     engine::DrawList list;
     system->draw(list, system->getNodeToWorldTransform());
     const auto& v = list.vertices();
-    ASSERT_EQ(v.size(), 4u);
+    ASSERT_EQ(v.size(), 4U);
     // Turned a quarter clockwise: the texture's bottom-left corner sits top-left, scaled (2, 3).
     EXPECT_NEAR(v[0].position.x, -10, 1e-3);
     EXPECT_NEAR(v[0].position.y, 15, 1e-3);

@@ -63,7 +63,7 @@ TEST(PlistReader, ReadsEveryValueType) {
     EXPECT_DOUBLE_EQ(map.at("scale").asDouble(), 0.75);
     EXPECT_TRUE(map.at("enabled").asBool());
     EXPECT_FALSE(map.at("off").asBool(true));
-    ASSERT_EQ(map.at("sizes").asValueVector().size(), 2u);
+    ASSERT_EQ(map.at("sizes").asValueVector().size(), 2U);
     EXPECT_DOUBLE_EQ(map.at("sizes").asValueVector()[1].asDouble(), 12.5);
     EXPECT_EQ(map.at("extra").getType(), Value::Type::Map);
     EXPECT_EQ(std::string(map.at("blob").asBytes().begin(), map.at("blob").asBytes().end()), "Hello");
@@ -167,7 +167,7 @@ TEST(PlistReader, ShapeFaultsFailStrictAndAreSkippedLeniently) {
         const auto duplicate = parse(plist("<dict><key>b</key><real>1</real><key>b</key><real>2</real></dict>"), mode);
         ASSERT_TRUE(duplicate.ok());
         EXPECT_EQ(duplicate.value.asValueMap().at("b").asInt(), 2) << "the last value of a repeated key wins";
-        EXPECT_EQ(duplicate.warnings.size(), 1u);
+        EXPECT_EQ(duplicate.warnings.size(), 1U);
     }
 }
 
@@ -175,7 +175,7 @@ TEST(PlistReader, LenientArraysKeepPositionsAndBareDictRoots) {
     const auto array = parse(plist("<array><string>a</string><integer>x</integer><string>c</string></array>"),
                              PlistReader::Mode::Lenient);
     ASSERT_TRUE(array.ok());
-    ASSERT_EQ(array.value.asValueVector().size(), 3u);
+    ASSERT_EQ(array.value.asValueVector().size(), 3U);
     EXPECT_TRUE(array.value.asValueVector()[1].isNull());
     EXPECT_EQ(array.value.asValueVector()[2].asString(), "c");
 

@@ -1,6 +1,6 @@
 #include "engine/render/PngEncoder.h"
 
-#include "tests/engine/CapturedLog.h"
+#include "tests/engine/LogCapture.h"
 #include "tests/engine/ScratchDirectory.h"
 
 #include <SDL.h>
@@ -53,10 +53,10 @@ TEST(PngEncoder, SavedFilesDecodeToTheSamePixelsAndAreOverwritten) {
 }
 
 TEST(PngEncoder, NothingToEncodeFailsWithALogLine) {
-    CapturedLog log;
+    enginetest::LogCapture log;
     EXPECT_TRUE(engine::encodePng(0, 4, nullptr).empty());
     ScratchDirectory dir;
     const auto pixels = gradient(2, 2);
     EXPECT_FALSE(engine::savePng(dir.path() + "missing dir/x.png", 2, 2, pixels.data()));
-    EXPECT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(log.lines.size(), 2U);
 }

@@ -43,11 +43,11 @@ TEST_F(ProgressTimerTest, TheShownPartFollowsMidpointRateAndPercentage) {
     };
     const Case cases[] = {
         {{0, 0}, {1, 0}, 0, {0, 0, 0, 1}},     // from the left edge: nothing yet
-        {{0, 0}, {1, 0}, 50, {0, 0, 0.5f, 1}}, // half
-        {{0, 0}, {1, 0}, 6.66f * 15, {0, 0, 0.999f, 1}},
-        {{1, 0}, {1, 0}, 25, {0.75f, 0, 0.25f, 1}}, // from the right edge
-        {{0.5f, 0.5f}, {1, 0}, 50, {0.25f, 0, 0.5f, 1}},
-        {{0, 0}, {0, 1}, 40, {0, 0, 1, 0.4f}}, // upwards
+        {{0, 0}, {1, 0}, 50, {0, 0, 0.5F, 1}}, // half
+        {{0, 0}, {1, 0}, 6.66F * 15, {0, 0, 0.999F, 1}},
+        {{1, 0}, {1, 0}, 25, {0.75F, 0, 0.25F, 1}}, // from the right edge
+        {{0.5F, 0.5F}, {1, 0}, 50, {0.25F, 0, 0.5F, 1}},
+        {{0, 0}, {0, 1}, 40, {0, 0, 1, 0.4F}}, // upwards
         {{0, 0}, {1, 0}, 250, {0, 0, 1, 1}},   // clamped to 100
         {{0, 0}, {1, 0}, -5, {0, 0, 0, 1}},    // clamped to 0
     };
@@ -77,13 +77,13 @@ TEST_F(ProgressTimerTest, DrawsThePartialPicture) {
     timer->setPercentage(50);
     engine::DrawList list;
     timer->draw(list, engine::AffineTransform::translation(10, 5));
-    ASSERT_EQ(list.vertices().size(), 4u);
+    ASSERT_EQ(list.vertices().size(), 4U);
     const auto& v = list.vertices();
     EXPECT_EQ(v[0].position, Vec2(10, 5));   // bottom-left
     EXPECT_EQ(v[3].position, Vec2(110, 25)); // top-right: half of 200 wide, all 20 high
-    EXPECT_FLOAT_EQ(v[3].texCoord.x, 0.5f);
-    EXPECT_FLOAT_EQ(v[0].texCoord.y, 1.0f);
-    ASSERT_EQ(list.batches().size(), 1u);
+    EXPECT_FLOAT_EQ(v[3].texCoord.x, 0.5F);
+    EXPECT_FLOAT_EQ(v[0].texCoord.y, 1.0F);
+    ASSERT_EQ(list.batches().size(), 1U);
     EXPECT_EQ(list.batches()[0].texture, timer->getSprite()->getTexture());
 }
 

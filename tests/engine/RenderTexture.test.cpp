@@ -8,8 +8,8 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
-#include "tests/engine/CapturedLog.h"
 #include "tests/engine/DirectorFixture.h"
+#include "tests/engine/LogCapture.h"
 #include "tests/engine/ScratchDirectory.h"
 
 #include <SDL_image.h>
@@ -76,16 +76,16 @@ TEST_F(RenderTextureTest, RendersANodeTreeAndSavesAPngThatDecodes) {
     ASSERT_TRUE(loaded) << IMG_GetError();
     EXPECT_EQ(loaded->w, 64);
     EXPECT_EQ(loaded->h, 32);
-    EXPECT_LT(dir.read("Image_Save.png").size(), 100000u);
+    EXPECT_LT(dir.read("Image_Save.png").size(), 100000U);
 }
 
 TEST_F(RenderTextureTest, RefusesBadSizesAndNames) {
-    CapturedLog log;
+    enginetest::LogCapture log;
     EXPECT_EQ(RenderTexture::create(0, 10), nullptr);
     RenderTexture* target = RenderTexture::create(4, 4);
     EXPECT_FALSE(target->saveToFile("../escape.png"));
     EXPECT_FALSE(target->saveToFile("/tmp/elsewhere.png"));
-    EXPECT_EQ(log.lines().size(), 3u);
+    EXPECT_EQ(log.lines.size(), 3U);
 }
 
 // The scene the engine's media pieces are judged by: a wrapped label, a menu, a half-full bar and a

@@ -10,7 +10,7 @@
 
 ScratchDirectory::ScratchDirectory() {
     std::string pattern = (std::filesystem::temp_directory_path() / "snuggle-test-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) {
+    if (::mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("mkdtemp failed");
     }
     path_ = pattern + "/";

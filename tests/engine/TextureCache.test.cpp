@@ -22,7 +22,7 @@ TEST(TextureCache, DroppingAllTexturesKeepsTheOnesNodesStillUse) {
     EXPECT_EQ(before->getPixels()[0], 255) << "the pixels are still there";
     engine::DrawList list;
     sprite->visit(list, {});
-    ASSERT_EQ(list.batches().size(), 1u);
+    ASSERT_EQ(list.batches().size(), 1U);
     EXPECT_EQ(list.batches()[0].texture, before);
     EXPECT_NE(cache.addImage("card_1.png"), before) << "a later request loads the file again";
     cache.removeAllTextures();

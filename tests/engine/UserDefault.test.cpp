@@ -1,7 +1,7 @@
 #include "engine/base/UserDefault.h"
 
 #include "engine/base/FileUtils.h"
-#include "tests/engine/CapturedLog.h"
+#include "tests/engine/LogCapture.h"
 #include "tests/engine/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +15,10 @@ TEST(UserDefault, TypedValuesSurviveAFlushAndAReopen) {
         UserDefault store(file);
         EXPECT_FALSE(store.getBoolForKey("Ad_Gravity_Bottom"));
         EXPECT_EQ(store.getIntegerForKey("MyMultiLanguageID", 7), 7);
-        EXPECT_EQ(store.getFloatForKey("Scale_Ratio"), 0.0f);
+        EXPECT_EQ(store.getFloatForKey("Scale_Ratio"), 0.0F);
         store.setBoolForKey("Ad_Gravity_Bottom", true);
         store.setIntegerForKey("MyMultiLanguageID", 41);
-        store.setFloatForKey("Scale_Ratio", 0.1f);
+        store.setFloatForKey("Scale_Ratio", 0.1F);
         store.setStringForKey("name", "a <b> & \"c\"\r\n");
         store.setDoubleForKey("precise", 1.0 / 3.0);
         ASSERT_TRUE(store.flush());
@@ -26,10 +26,10 @@ TEST(UserDefault, TypedValuesSurviveAFlushAndAReopen) {
     UserDefault reopened(file);
     EXPECT_TRUE(reopened.getBoolForKey("Ad_Gravity_Bottom"));
     EXPECT_EQ(reopened.getIntegerForKey("MyMultiLanguageID"), 41);
-    EXPECT_EQ(reopened.getFloatForKey("Scale_Ratio"), 0.1f);
+    EXPECT_EQ(reopened.getFloatForKey("Scale_Ratio"), 0.1F);
     EXPECT_EQ(reopened.getStringForKey("name"), "a <b> & \"c\"\r\n");
     EXPECT_EQ(reopened.getDoubleForKey("precise"), 1.0 / 3.0);
-    EXPECT_FALSE(dir.read(std::string(UserDefault::kFileName) + ".tmp").size()) << "no temporary file left";
+    EXPECT_TRUE(dir.read(std::string(UserDefault::kFileName) + ".tmp").empty()) << "no temporary file left";
 }
 
 TEST(UserDefault, WritesWaitForFlush) {
@@ -63,9 +63,9 @@ TEST(UserDefault, BrokenFilesReadAsEmptyWithOneLogLine) {
     for (const std::string& content : cases) {
         ScratchDirectory dir;
         dir.write("s.xml", content);
-        CapturedLog log;
+        enginetest::LogCapture log;
         UserDefault store(dir.path() + "s.xml");
-        EXPECT_EQ(log.count("UserDefault"), 1u) << content;
+        EXPECT_EQ(log.count("UserDefault"), 1U) << content;
         EXPECT_EQ(store.getIntegerForKey("MyMultiLanguageID", 5), 5);
         store.setIntegerForKey("fresh", 3);
         ASSERT_TRUE(store.flush());
@@ -88,11 +88,11 @@ TEST(UserDefault, AnInterruptedWriteLeavesTheFlushedStore) {
 
 TEST(UserDefault, FlushIntoAMissingDirectoryFailsAndKeepsTheValues) {
     ScratchDirectory dir;
-    CapturedLog log;
+    enginetest::LogCapture log;
     UserDefault store(dir.path() + "no such dir/s.xml");
     store.setIntegerForKey("a", 1);
     EXPECT_FALSE(store.flush());
-    EXPECT_GE(log.count("FileUtils"), 1u);
+    EXPECT_GE(log.count("FileUtils"), 1U);
     EXPECT_EQ(store.getIntegerForKey("a"), 1);
 }
 

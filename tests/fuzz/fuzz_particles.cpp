@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     engine::ParticleEmitter emitter(config);
     for (int step = 0; step < 8; ++step) {
-        emitter.update(step == 3 ? 0.5f : 1.0f / 60, {static_cast<float>(step), 0});
+        emitter.update(step == 3 ? 0.5F : 1.0F / 60, {static_cast<float>(step), 0});
         if (emitter.getParticleCount() > static_cast<std::size_t>(config.maxParticles)) {
             __builtin_trap(); // the pool never overflows
         }
@@ -32,6 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     emitter.reset();
-    emitter.update(1.0f / 60, {});
+    emitter.update(1.0F / 60, {});
     return 0;
 }

@@ -113,7 +113,7 @@ std::string checkSkeleton(const ManifestEntry& entry)
                 const std::string region =
                     attachment.value.HasMember("path") ? attachment.value["path"].GetString() : attachment.name.GetString();
                 if (atlas == nullptr || atlas->findRegion(region) == nullptr) {
-                    return "attachment " + region + " has no region in " + base + ".atlas";
+                    return "attachment " + region + " has no region in its atlas";
                 }
             }
         }
@@ -132,7 +132,7 @@ std::string checkParticle(const ManifestEntry& entry)
     }
     system->resetSystem();
     for (int frame = 0; frame < 60; ++frame) {
-        system->update(1.0f / 60);
+        system->update(1.0F / 60);
     }
     return system->getParticleCount() > 0 ? "" : "emits nothing";
 }

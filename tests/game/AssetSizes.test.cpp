@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -23,12 +24,12 @@ struct PixelSize {
 PixelSize pngSize(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    unsigned char header[24] = {};
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header) || header[1] != 'P' || header[2] != 'N' ||
+    std::array<unsigned char, 24> header{};
+    if (!in.read(reinterpret_cast<char*>(header.data()), header.size()) || header[1] != 'P' || header[2] != 'N' ||
         header[3] != 'G' || header[12] != 'I' || header[15] != 'R') {
         return {};
     }
-    auto be32 = [&](int at) {
+    auto be32 = [&](std::size_t at) {
         return (uint32_t(header[at]) << 24) | (uint32_t(header[at + 1]) << 16) | (uint32_t(header[at + 2]) << 8) |
                uint32_t(header[at + 3]);
     };
@@ -79,7 +80,7 @@ TEST_F(AssetSizes, PicturesNamedTogetherShareOneSize)
         }
         ++groups;
         const PixelSize own = pngSize(generatedAssetPath(entry.name));
-        EXPECT_GT(own.width, 0u) << entry.name << " is missing or not a PNG";
+        EXPECT_GT(own.width, 0U) << entry.name << " is missing or not a PNG";
         std::string rest = text.substr(0, text.find('('));
         rest = std::regex_replace(rest, std::regex(R"(same size as | and |share one size)"), ",");
         for (std::sregex_iterator it(rest.begin(), rest.end(), pictureName), end; it != end; ++it) {

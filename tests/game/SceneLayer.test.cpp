@@ -72,9 +72,10 @@ TEST(SceneLayer, TheBackKeyWorksFromThreeSecondsAfterCreationAlongTheGraph) {
         game.backKey(); // a second press while the first change is pending starts nothing more
         game.frames(1);
         EXPECT_EQ(game.runningSceneName(), c.to);
+        // Counted before the new screen runs: the title screen stops all effects itself at 1 s.
+        EXPECT_EQ(game.count(TraceKind::Sound, "stopAllEffects"), 1u);
         game.advance(1.0); // the 1.0 s fade ends
         EXPECT_EQ(game.count(TraceKind::Host, std::string("sendScreen snugglepawsgala_") + c.to), 1u);
-        EXPECT_EQ(game.count(TraceKind::Sound, "stopAllEffects"), 1u);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/RefPtr.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/RenderTexture.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr int kCellWidth = 256;
 constexpr int kCellHeight = 320;
 constexpr int kColumns = 6;
-constexpr float kPoseTime = 0.3f;
+constexpr float kPoseTime = 0.3F;
 // A pose reads as different when this share of a cell's pixels changed clearly.
 constexpr double kMinChangedShare = 0.004;
 
@@ -47,7 +48,7 @@ double changedShare(const std::vector<uint8_t>& pixels, int width, int cellA, in
             auto at = [&](int cell) {
                 const int px = (cell % kColumns) * kCellWidth + x;
                 const int py = (cell / kColumns) * kCellHeight + y;
-                return &pixels[static_cast<std::size_t>((py * width + px) * 4)];
+                return &pixels[(static_cast<std::size_t>(py) * static_cast<std::size_t>(width) + static_cast<std::size_t>(px)) * 4];
             };
             const uint8_t* a = at(cellA);
             const uint8_t* b = at(cellB);
@@ -88,44 +89,77 @@ protected:
     bool writeShots_ = false;
 };
 
+// One skeleton per cell: the setup pose in cell 0, then each animation `kPoseTime` into it.
+engine::Node* posesOf(const ManifestEntry& entry, const std::vector<std::string>& animations, int rows, float scale)
+{
+    const std::string base = entry.name.substr(0, entry.name.size() - 5);
+    auto* root = engine::Node::create();
+    for (std::size_t cell = 0; cell <= animations.size(); ++cell) {
+        auto* pet = skeleton::SkeletonAnimation::createWithJsonFile(entry.name, base + ".atlas", 1);
+        if (pet == nullptr || (cell > 0 && pet->setAnimation(0, animations[cell - 1], false) == nullptr)) {
+            ADD_FAILURE() << entry.name << " does not load or lacks " << (cell > 0 ? animations[cell - 1] : "");
+            return nullptr;
+        }
+        const int column = static_cast<int>(cell) % kColumns;
+        const int row = static_cast<int>(cell) / kColumns;
+        pet->setScale(scale);
+        pet->setPosition(static_cast<float>(column * kCellWidth + kCellWidth / 2),
+                         static_cast<float>((rows - 1 - row) * kCellHeight + 20));
+        pet->update(cell > 0 ? kPoseTime : 0);
+        root->addChild(pet);
+    }
+    return root;
+}
+
+// How far the bone travels (units) or turns (degrees) in the first 1.2 s of the animation.
+float boneTravel(const ManifestEntry& entry, const std::string& boneName, const std::string& animation)
+{
+    const std::string base = entry.name.substr(0, entry.name.size() - 5);
+    engine::RefPtr<skeleton::SkeletonAnimation> pet(
+        skeleton::SkeletonAnimation::createWithJsonFile(entry.name, base + ".atlas", 1));
+    if (pet == nullptr) {
+        return -1;
+    }
+    pet->setToSetupPose();
+    pet->update(0);
+    const skeleton::Bone* bone = pet->findBone(boneName);
+    if (bone == nullptr || pet->setAnimation(0, animation, false) == nullptr) {
+        return -1;
+    }
+    const float x0 = bone->getWorldX();
+    const float y0 = bone->getWorldY();
+    const float r0 = bone->getRotation();
+    float moved = 0;
+    for (int step = 0; step < 12; ++step) {
+        pet->update(0.1F);
+        moved = std::max({moved, std::hypot(bone->getWorldX() - x0, bone->getWorldY() - y0),
+                          std::fabs(bone->getRotation() - r0)});
+    }
+    return moved;
+}
+
 TEST_F(SkeletonExpressions, EveryAnimationVisiblyChangesThePose)
 {
     for (const auto& entry : readAssetManifest()) {
         if (entry.kind != "skeleton-json") {
             continue;
         }
-        const std::string base = entry.name.substr(0, entry.name.size() - 5);
         const auto animations = listAfter(entry.requirements, "animations");
         const int cells = static_cast<int>(animations.size()) + 1;
         const int rows = (cells + kColumns - 1) / kColumns;
         const float height = setupHeight(entry.name);
         ASSERT_GT(height, 0) << entry.name;
-        const float scale = (kCellHeight - 40) / height;
-
-        auto* root = engine::Node::create();
-        for (int cell = 0; cell < cells; ++cell) {
-            auto* pet = skeleton::SkeletonAnimation::createWithJsonFile(entry.name, base + ".atlas", 1);
-            ASSERT_NE(pet, nullptr) << entry.name;
-            pet->setToSetupPose();
-            pet->setScale(scale);
-            pet->setPosition((cell % kColumns) * kCellWidth + kCellWidth / 2.0f,
-                             (rows - 1 - cell / kColumns) * kCellHeight + 20.0f);
-            if (cell > 0) {
-                ASSERT_NE(pet->setAnimation(0, animations[static_cast<std::size_t>(cell - 1)], false), nullptr)
-                    << entry.name << " " << animations[static_cast<std::size_t>(cell - 1)];
-            }
-            pet->update(cell > 0 ? kPoseTime : 0);
-            root->addChild(pet);
-        }
+        engine::Node* poses = posesOf(entry, animations, rows, (kCellHeight - 40) / height);
+        ASSERT_NE(poses, nullptr);
         auto* target = engine::RenderTexture::create(kColumns * kCellWidth, rows * kCellHeight);
         ASSERT_NE(target, nullptr);
-        ASSERT_TRUE(target->render(root));
+        ASSERT_TRUE(target->render(poses));
         for (int cell = 1; cell < cells; ++cell) {
             EXPECT_GE(changedShare(target->getPixels(), target->getPixelsWide(), 0, cell), kMinChangedShare)
                 << entry.name << ": " << animations[static_cast<std::size_t>(cell - 1)] << " barely moves";
         }
         if (writeShots_) {
-            EXPECT_TRUE(target->saveToFile(base + "_poses.png"));
+            EXPECT_TRUE(target->saveToFile(entry.name.substr(0, entry.name.size() - 5) + "_poses.png"));
         }
         engine::AutoreleasePool::instance().drain();
     }
@@ -139,27 +173,10 @@ TEST_F(SkeletonExpressions, DressUpFaceBonesMoveInEveryExpression)
         if (entry.kind != "skeleton-json" || bones.empty()) {
             continue;
         }
-        const std::string base = entry.name.substr(0, entry.name.size() - 5);
         for (const auto& animation : listAfter(entry.requirements, "animations")) {
-            auto* pet = skeleton::SkeletonAnimation::createWithJsonFile(entry.name, base + ".atlas", 1);
-            ASSERT_NE(pet, nullptr) << entry.name;
-            pet->retain();
-            pet->setToSetupPose();
-            pet->update(0);
-            const skeleton::Bone* face = pet->findBone(bones.front());
-            ASSERT_NE(face, nullptr) << entry.name << " has no bone " << bones.front();
-            const float x0 = face->getWorldX();
-            const float y0 = face->getWorldY();
-            const float r0 = face->getRotation();
-            ASSERT_NE(pet->setAnimation(0, animation, false), nullptr) << entry.name << " " << animation;
-            float moved = 0;
-            for (int step = 0; step < 12; ++step) {
-                pet->update(0.1f);
-                moved = std::max({moved, std::hypot(face->getWorldX() - x0, face->getWorldY() - y0),
-                                  std::fabs(face->getRotation() - r0)});
-            }
-            EXPECT_GT(moved, 3.0f) << entry.name << ": the face bone stays still in " << animation;
-            pet->release();
+            const float travel = boneTravel(entry, bones.front(), animation);
+            ASSERT_GE(travel, 0) << entry.name << " does not load, or lacks " << bones.front() << " or " << animation;
+            EXPECT_GT(travel, 3.0F) << entry.name << ": the face bone stays still in " << animation;
             ++checked;
         }
     }

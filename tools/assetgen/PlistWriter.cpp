@@ -1,5 +1,6 @@
 #include "tools/assetgen/PlistWriter.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -28,35 +29,39 @@ std::string escapeXml(const std::string& text)
 
 PlistWriter::PlistWriter() = default;
 
-void PlistWriter::key(const std::string& name)
+void PlistWriter::addKey(const std::string& key)
 {
-    body_ += "\t<key>" + escapeXml(name) + "</key>\n";
+    body_ += "\t<key>";
+    body_ += escapeXml(key);
+    body_ += "</key>\n";
 }
 
-void PlistWriter::real(const std::string& name, double value)
+void PlistWriter::real(const std::string& key, double value)
 {
-    key(name);
-    char buffer[64];
+    addKey(key);
+    std::array<char, 64> buffer{};
     // %g with a fixed precision is locale-independent for the "C" locale the tool runs in.
-    std::snprintf(buffer, sizeof buffer, "%.6g", std::fabs(value) < 1e-9 ? 0.0 : value);
-    body_ += std::string("\t<real>") + buffer + "</real>\n";
+    std::snprintf(buffer.data(), buffer.size(), "%.6g", std::fabs(value) < 1e-9 ? 0.0 : value);
+    body_ += "\t<real>";
+    body_ += buffer.data();
+    body_ += "</real>\n";
 }
 
-void PlistWriter::integer(const std::string& name, long value)
+void PlistWriter::integer(const std::string& key, long value)
 {
-    key(name);
+    addKey(key);
     body_ += "\t<integer>" + std::to_string(value) + "</integer>\n";
 }
 
-void PlistWriter::string(const std::string& name, const std::string& value)
+void PlistWriter::string(const std::string& key, const std::string& value)
 {
-    key(name);
+    addKey(key);
     body_ += "\t<string>" + escapeXml(value) + "</string>\n";
 }
 
-void PlistWriter::stringArray(const std::string& name, const std::vector<std::string>& values)
+void PlistWriter::stringArray(const std::string& key, const std::vector<std::string>& values)
 {
-    key(name);
+    addKey(key);
     body_ += "\t<array>\n";
     for (const auto& value : values) {
         body_ += "\t\t<string>" + escapeXml(value) + "</string>\n";

@@ -20,7 +20,7 @@ public:
     [[nodiscard]] std::string text() const;
 
 private:
-    void key(const std::string& name);
+    void addKey(const std::string& key);
 
     std::string body_;
 };

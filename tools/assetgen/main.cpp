@@ -32,7 +32,7 @@ struct Options {
     std::string depfileTarget;
     std::string sheet;
     std::string preview;
-    unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
+    unsigned jobs = std::max(1U, std::thread::hardware_concurrency());
 };
 
 void printUsage()

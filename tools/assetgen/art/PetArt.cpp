@@ -198,17 +198,13 @@ void drawWhiskers(cairo_t* cr, const Box& head)
     }
 }
 
-} // namespace
-
-Box petEyesBox(const Box& head)
-{
-    return head.part(0.1, 0.34, 0.8, 0.34);
-}
-
+// Where the mouth of a head drawn in `head` sits.
 Box petMouthBox(const Box& head)
 {
     return head.part(0.3, 0.64, 0.4, 0.2);
 }
+
+} // namespace
 
 void drawPetHeadBase(cairo_t* cr, int pet, const Box& head)
 {
@@ -292,8 +288,7 @@ void drawPetEar(cairo_t* cr, int pet, const Box& box)
     case 3: {
         // Kitten: a pointed ear; bunny: a long one. Both with a pink inside.
         const Box ear = box.inset(line);
-        const double tip = pet == 2 ? 0.0 : 0.0;
-        smoothClosedPath(cr, pet == 2 ? Points{{ear.cx(), ear.y + tip},
+        smoothClosedPath(cr, pet == 2 ? Points{{ear.cx(), ear.y},
                                                {ear.x + ear.w * 0.78, ear.y + ear.h * 0.35},
                                                {ear.right(), ear.bottom()},
                                                {ear.x, ear.bottom()},
@@ -355,10 +350,23 @@ void drawPetBody(cairo_t* cr, int pet, const Box& box)
 void drawPetArm(cairo_t* cr, int pet, const Box& box)
 {
     const PetLook& look = petLook(pet);
-    const Box arm = box.inset(outlineFor(box) * 0.6);
-    roundedRect(cr, arm, arm.w * 0.5, pet == 4 ? patchStyle(look, box) : furStyle(look, box));
-    ellipse(cr, Box::centred(arm.cx(), arm.bottom() - arm.w * 0.42, arm.w * 0.55, arm.w * 0.45),
-            {look.belly, look.belly, 0, palette::outline});
+    const double line = outlineFor(box);
+    const Box arm = box.inset(line * 0.6);
+    // Slimmer at the shoulder, a round paw at the end.
+    const double r = arm.w / 2;
+    cairo_move_to(cr, arm.x + arm.w * 0.14, arm.y + r * 0.7);
+    cairo_curve_to(cr, arm.x + arm.w * 0.14, arm.y - r * 0.2, arm.right() - arm.w * 0.14, arm.y - r * 0.2,
+                   arm.right() - arm.w * 0.14, arm.y + r * 0.7);
+    cairo_line_to(cr, arm.right(), arm.bottom() - r);
+    cairo_arc(cr, arm.cx(), arm.bottom() - r, r, 0, 3.14159265358979323846);
+    cairo_close_path(cr);
+    paintPath(cr, arm, pet == 4 ? patchStyle(look, box) : furStyle(look, box));
+    const Box pad = Box::centred(arm.cx(), arm.bottom() - r * 0.85, arm.w * 0.55, arm.w * 0.42);
+    ellipse(cr, pad, {look.belly, look.belly, 0, palette::outline});
+    for (int toe = -1; toe <= 1; ++toe) {
+        const double x = arm.cx() + toe * arm.w * 0.22;
+        strokeCurve(cr, {{x, arm.bottom() - line * 0.4}, {x, arm.bottom() - r * 0.45}}, line * 0.6, palette::outline);
+    }
 }
 
 void drawPetTail(cairo_t* cr, int pet, const Box& box)
@@ -411,15 +419,28 @@ void drawGirlHead(cairo_t* cr, const Box& head)
               soft(palette::candyPink, line * 0.7, true));
     }
     ellipse(cr, head.part(0.1, 0.12, 0.8, 0.82), {palette::skin, palette::skinShade, line, palette::outline});
-    cairo_move_to(cr, head.x + head.w * 0.1, head.y + head.h * 0.5);
-    cairo_curve_to(cr, head.x + head.w * 0.05, head.y, head.right() - head.w * 0.05, head.y, head.right() - head.w * 0.1,
-                   head.y + head.h * 0.5);
-    cairo_curve_to(cr, head.x + head.w * 0.7, head.y + head.h * 0.3, head.x + head.w * 0.45, head.y + head.h * 0.38,
-                   head.x + head.w * 0.3, head.y + head.h * 0.28);
-    cairo_curve_to(cr, head.x + head.w * 0.25, head.y + head.h * 0.38, head.x + head.w * 0.15, head.y + head.h * 0.4,
-                   head.x + head.w * 0.1, head.y + head.h * 0.5);
+    // The hair: a cap over the crown whose lower edge is a fringe of soft scallops.
+    cairo_move_to(cr, head.x + head.w * 0.1, head.y + head.h * 0.55);
+    cairo_curve_to(cr, head.x + head.w * 0.04, head.y - head.h * 0.02, head.right() - head.w * 0.04,
+                   head.y - head.h * 0.02, head.right() - head.w * 0.1, head.y + head.h * 0.55);
+    cairo_curve_to(cr, head.right() - head.w * 0.12, head.y + head.h * 0.45, head.right() - head.w * 0.13,
+                   head.y + head.h * 0.38, head.right() - head.w * 0.16, head.y + head.h * 0.34);
+    constexpr int kScallops = 4;
+    const double left = head.x + head.w * 0.16;
+    const double step = (head.w * 0.68) / kScallops;
+    for (int i = kScallops; i > 0; --i) {
+        const double x0 = left + i * step;
+        const double x1 = left + (i - 1) * step;
+        cairo_curve_to(cr, x0 - step * 0.1, head.y + head.h * 0.45, x1 + step * 0.1, head.y + head.h * 0.45, x1,
+                       head.y + head.h * 0.34);
+    }
+    cairo_curve_to(cr, head.x + head.w * 0.13, head.y + head.h * 0.38, head.x + head.w * 0.12, head.y + head.h * 0.45,
+                   head.x + head.w * 0.1, head.y + head.h * 0.55);
     cairo_close_path(cr);
     paintPath(cr, head, hair);
+    // A button nose.
+    ellipse(cr, Box::centred(head.cx(), head.y + head.h * 0.68, head.w * 0.05, head.h * 0.035),
+            {palette::skinShade, palette::skinShade.lighter(-0.1), 0, palette::outline});
     for (const double side : {-1.0, 1.0}) {
         ellipse(cr, Box::centred(head.cx() + side * head.w * 0.25, head.y + head.h * 0.7, head.w * 0.13, head.h * 0.07),
                 {palette::cheek, palette::cheek, 0, palette::outline});
@@ -434,7 +455,14 @@ void drawGirlEyes(cairo_t* cr, const Box& head, Eyes eyes)
 
 void drawGirlMouth(cairo_t* cr, const Box& head, Mouth mouth)
 {
-    drawMouthAt(cr, head.part(0.38, 0.7, 0.24, 0.14), mouth, false);
+    const Box m = head.part(0.38, 0.72, 0.24, 0.12);
+    if (mouth == Mouth::Smile) {
+        // A plain happy curve: the pets' little "w" would read as a muzzle.
+        strokeCurve(cr, {{m.x + m.w * 0.1, m.y + m.h * 0.3}, {m.cx(), m.y + m.h * 0.75}, {m.right() - m.w * 0.1, m.y + m.h * 0.3}},
+                    std::max(2.0, m.h * 0.16), palette::outline);
+        return;
+    }
+    drawMouthAt(cr, m, mouth, false);
 }
 
 void drawGirlBody(cairo_t* cr, const Box& box)

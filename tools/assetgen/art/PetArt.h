@@ -19,9 +19,6 @@ void drawPetHeadBase(cairo_t* cr, int pet, const Box& head);
 void drawPetEyes(cairo_t* cr, int pet, const Box& head, Eyes eyes);
 // The mouth, under the nose of a head drawn in the same box.
 void drawPetMouth(cairo_t* cr, int pet, const Box& head, Mouth mouth);
-// Where the eyes and the mouth of a head drawn in `head` sit (for cutting them out as parts).
-[[nodiscard]] Box petEyesBox(const Box& head);
-[[nodiscard]] Box petMouthBox(const Box& head);
 // A whole friendly face: base, open eyes, smile.
 void drawPetHead(cairo_t* cr, int pet, const Box& head);
 

@@ -2,6 +2,7 @@
 
 #include "tools/assetgen/art/PetArt.h"
 
+#include <array>
 #include <cmath>
 
 namespace assetgen {
@@ -12,12 +13,12 @@ constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
 
 // Numbers chosen so that the cap and goggles offsets the game hangs on each face picture fall on
 // the brow and the eyes, and the dress-up scenes' body and skeleton placements line up.
-constexpr PetRig kRigs[4] = {
+constexpr std::array<PetRig, 4> kRigs = {{
     // Puppy: a round head on a sturdy body, long floppy ears.
     {"Face", {25, 313}, 220, 200, {0, 116}, 200, 233, 1.19, 70, 150, {96, 60}, 12, true,
      250, 300, {130, 158}, 90, {0.05, 0.55}},
     // Kitten: a wide head on a small body, pointed ears.
-    {"Face", {10, 291}, 230, 210, {50, 118}, 170, 177, 1.1, 80, 85, {70, 78}, 14, false,
+    {"Face", {10, 291}, 230, 210, {58, 118}, 170, 177, 1.1, 80, 85, {70, 78}, 14, false,
      300, 320, {173.4, 184.4}, 70, {0.18, 0.6}},
     // Bunny: tall and slim, with long ears.
     {"Blt", {-70, 752}, 240, 230, {-111, 450}, 260, 420, 1.34, 70, 210, {45, 95}, 8, false,
@@ -25,13 +26,13 @@ constexpr PetRig kRigs[4] = {
     // Panda: a big round head on a chubby body, small round ears.
     {"fcae", {-70, 490}, 316, 316, {-30, 228}, 260, 272, 1.38, 90, 90, {112, 118}, 0, false,
      350, 345, {178, 172}, 80, {0.1, 0.54}},
-};
+}};
 
 } // namespace
 
 const PetRig& petRig(int pet)
 {
-    return (pet >= 1 && pet <= 4) ? kRigs[pet - 1] : kRigs[0];
+    return (pet >= 1 && pet <= 4) ? kRigs[static_cast<std::size_t>(pet - 1)] : kRigs[0];
 }
 
 RigPoint faceBonePosition(int pet)

@@ -2,8 +2,10 @@
 
 #include "tools/assetgen/FileWriter.h"
 #include "tools/assetgen/driver/Generators.h"
+#include "tools/assetgen/fonts/FontGenerator.h"
 #include "tools/assetgen/pictures/PictureTable.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -38,12 +40,7 @@ bool isSafeAssetName(const std::string& name)
     if (path.is_absolute()) {
         return false;
     }
-    for (const auto& part : path) {
-        if (part == "..") {
-            return false;
-        }
-    }
-    return true;
+    return std::none_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".."; });
 }
 
 std::vector<Job> makeJobs(const Manifest& manifest, const Context& context, const std::string& filter,
@@ -69,9 +66,13 @@ std::vector<Job> makeJobs(const Manifest& manifest, const Context& context, cons
             jobs.push_back({entry.name, [entry, path, drawer] { return drawer(entry, path); }});
             continue;
         }
+        if (entry.kind == "atlas") {
+            continue; // written with its skeleton
+        }
         const Generator* generator = generatorForKind(entry.kind);
         if (generator == nullptr) {
-            continue; // produced together with another entry (an atlas with its skeleton) or not generated
+            std::cerr << "assetgen: no generator makes the kind '" << entry.kind << "' of " << entry.name << "\n";
+            continue;
         }
         jobs.push_back({entry.name, [entry, context, generator] { return (*generator)(entry, context); }});
     }
@@ -115,7 +116,7 @@ std::vector<std::string> missingOutputs(const Manifest& manifest, const Context&
             continue;
         }
         std::error_code error;
-        const bool exists = entry.kind == "font" ? fs::exists(context.outPath(fontFileName(entry.name)), error)
+        const bool exists = entry.kind == "font" ? fs::exists(context.outPath(fontAssetName(entry.name)), error)
                                                  : fs::exists(context.outPath(entry.name), error);
         if (!exists) {
             missing.push_back(entry.name);

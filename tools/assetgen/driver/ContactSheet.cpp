@@ -27,10 +27,13 @@ using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 void checker(cairo_t* cr, const Box& box)
 {
     constexpr double kSquare = 10;
-    for (double y = box.y; y < box.bottom(); y += kSquare) {
-        for (double x = box.x; x < box.right(); x += kSquare) {
-            const bool dark = (static_cast<int>((x - box.x) / kSquare) + static_cast<int>((y - box.y) / kSquare)) % 2;
-            setColour(cr, dark ? hex(0xC8C8D0) : hex(0xE8E8EE));
+    const int rows = static_cast<int>(std::ceil(box.h / kSquare));
+    const int columns = static_cast<int>(std::ceil(box.w / kSquare));
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const double x = box.x + column * kSquare;
+            const double y = box.y + row * kSquare;
+            setColour(cr, (row + column) % 2 == 1 ? hex(0xC8C8D0) : hex(0xE8E8EE));
             cairo_rectangle(cr, x, y, std::min(kSquare, box.right() - x), std::min(kSquare, box.bottom() - y));
             cairo_fill(cr);
         }
@@ -56,8 +59,10 @@ bool writeContactSheet(const Manifest& manifest, const Context& context, const s
     setColour(cr, hex(0xF6F3FA));
     cairo_paint(cr);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
-        const double x = static_cast<double>(i % kColumns) * kCell;
-        const double y = static_cast<double>(i / kColumns) * (kCell + kLabel);
+        const std::size_t column = i % kColumns;
+        const std::size_t row = i / kColumns;
+        const double x = static_cast<double>(column * kCell);
+        const double y = static_cast<double>(row * (kCell + kLabel));
         const Box cell = Box{x, y, double(kCell), double(kCell)}.inset(6);
         checker(cr, cell);
         Surface picture(cairo_image_surface_create_from_png(context.outPath(pictures[i]->name).c_str()));
@@ -75,7 +80,7 @@ bool writeContactSheet(const Manifest& manifest, const Context& context, const s
             drawLabel(cr, std::to_string(w) + " x " + std::to_string(h), x + 8, y + kCell + 28, 11, hex(0x666677),
                       kCell - 16);
         } else {
-            label = "MISSING " + label;
+            label.insert(0, "MISSING ");
         }
         drawLabel(cr, label, x + 8, y + kCell + 12, 12, palette::outline, kCell - 16);
     }

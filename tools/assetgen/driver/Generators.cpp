@@ -23,9 +23,4 @@ const Generator* generatorForKind(const std::string& kind)
     return found != kGenerators.end() ? &found->second : nullptr;
 }
 
-std::string fontFileName(const std::string& family)
-{
-    return "fonts/" + family + ".ttf";
-}
-
 } // namespace assetgen

@@ -11,10 +11,7 @@ namespace assetgen {
 
 using Generator = bool (*)(const AssetEntry& entry, const Context& context);
 
-// Null for kinds produced with another entry (atlas) and for unknown kinds.
+// Null for kinds it does not make (an atlas is written with its skeleton).
 [[nodiscard]] const Generator* generatorForKind(const std::string& kind);
-
-// Where a font family lands in the asset folder: "fonts/<family>.ttf".
-[[nodiscard]] std::string fontFileName(const std::string& family);
 
 } // namespace assetgen

@@ -22,7 +22,7 @@ std::vector<std::string> runJobs(const std::vector<Job>& jobs, unsigned threads)
             }
         }
     };
-    const unsigned count = std::max(1u, std::min<unsigned>(threads, static_cast<unsigned>(jobs.size())));
+    const unsigned count = std::max(1U, std::min<unsigned>(threads, static_cast<unsigned>(jobs.size())));
     std::vector<std::thread> pool;
     for (unsigned t = 1; t < count; ++t) {
         pool.emplace_back(worker);
@@ -33,7 +33,7 @@ std::vector<std::string> runJobs(const std::vector<Job>& jobs, unsigned threads)
     }
     std::vector<std::string> names;
     for (std::size_t i = 0; i < jobs.size(); ++i) {
-        if (failed[i]) {
+        if (failed[i] != 0) {
             names.push_back(jobs[i].name);
         }
     }

@@ -10,8 +10,6 @@
 #include <filesystem>
 #include <iostream>
 
-extern char** environ;
-
 namespace assetgen {
 
 bool runProgram(const std::vector<std::string>& argv)
@@ -20,6 +18,7 @@ bool runProgram(const std::vector<std::string>& argv)
         return false;
     }
     std::vector<char*> args;
+    args.reserve(argv.size() + 1);
     for (const auto& arg : argv) {
         args.push_back(const_cast<char*>(arg.c_str()));
     }

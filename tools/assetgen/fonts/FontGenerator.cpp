@@ -22,18 +22,36 @@ const std::map<std::string, std::string>& fontSources()
         {"HVD Comic Serif Pro", "/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf"},
         {"ArtTimes", "/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf"},
         {"Atilla", "/usr/share/fonts/opentype/cantarell/Cantarell-ExtraBold.otf"},
+        // The engine's font for families it does not know: clear letters made for young readers.
+        {"default", "/usr/share/fonts/truetype/andika/Andika-Bold.ttf"},
     };
     return kSources;
 }
 
 constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
+std::string sourceOf(const std::string& family)
+{
+    const auto found = fontSources().find(family);
+    return found != fontSources().end() ? found->second : kFallbackFont;
+}
+
+std::string extensionOf(const std::string& path)
+{
+    const auto dot = path.find_last_of('.');
+    return dot == std::string::npos ? ".ttf" : path.substr(dot);
+}
+
 } // namespace
+
+std::string fontAssetName(const std::string& family)
+{
+    return "fonts/" + family + extensionOf(sourceOf(family));
+}
 
 bool generateFont(const AssetEntry& entry, const Context& context)
 {
-    const auto found = fontSources().find(entry.name);
-    std::string source = found != fontSources().end() ? found->second : kFallbackFont;
+    std::string source = sourceOf(entry.name);
     std::string bytes;
     if (!readFile(source, bytes)) {
         std::cerr << "assetgen: font " << source << " for " << entry.name
@@ -45,7 +63,7 @@ bool generateFont(const AssetEntry& entry, const Context& context)
         }
     }
     context.inputs->add(source);
-    return writeFileIfChanged(context.outPath(fontFileName(entry.name)), bytes);
+    return writeFileIfChanged(context.outPath("fonts/" + entry.name + extensionOf(source)), bytes);
 }
 
 } // namespace assetgen

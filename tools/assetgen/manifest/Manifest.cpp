@@ -60,14 +60,4 @@ bool Manifest::parse(const std::string& text)
     return true;
 }
 
-const AssetEntry* Manifest::find(const std::string& name) const
-{
-    for (const auto& entry : entries_) {
-        if (entry.name == name) {
-            return &entry;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace assetgen

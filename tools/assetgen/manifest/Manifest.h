@@ -16,8 +16,6 @@ public:
     [[nodiscard]] bool parse(const std::string& text);
 
     [[nodiscard]] const std::vector<AssetEntry>& entries() const { return entries_; }
-    // Null when no entry has this name.
-    [[nodiscard]] const AssetEntry* find(const std::string& name) const;
 
 private:
     std::vector<AssetEntry> entries_;

@@ -7,8 +7,11 @@
 
 #include <zlib.h>
 
+#include <string_view>
+#include <cstdint>
 #include <iostream>
 #include <map>
+#include <vector>
 
 namespace assetgen {
 
@@ -41,7 +44,9 @@ struct Effect {
     Colour finishColour, finishVariance;
     Range rotationStart, rotationEnd;
     bool additive;
-    double emissionRate = 0; // particles a second; 0: the pool size over the life
+    // Particles a second. Bursts fill their pool within their short emitting time; the default
+    // (the pool size over the life) would let only a handful out.
+    double emissionRate = 0;
 };
 
 const char* textureFileName(Texture texture)
@@ -92,13 +97,13 @@ std::vector<uint8_t> texturePng(Texture texture)
 }
 
 // Tool-complete sparkles: a quick bright burst of stars.
-constexpr Effect kSparkles{Texture::Sparkle, 60, 0.1, {0.9, 0.3}, {90, 180}, {260, 80}, 0, -300, {0, 0}, 10, 10,
-                           {42, 14}, {8, 4}, {1, 0.9, 0.4, 1}, {0, 0.1, 0.5, 0}, {1, 0.6, 0.9, 0}, {0, 0.3, 0.1, 0},
-                           {0, 90}, {360, 180}, false};
+constexpr Effect kSparkles{Texture::Sparkle, 60, 0.1, {0.9, 0.3}, {90, 180}, {280, 90}, 0, -300, {0, 0}, 10, 10,
+                           {56, 16}, {14, 6}, {1, 0.95, 0.55, 1}, {0, 0.05, 0.45, 0}, {1, 0.7, 0.95, 0.3}, {0, 0.3, 0.05, 0.1},
+                           {0, 90}, {360, 180}, false, 900};
 // Phase-complete confetti: a big colourful shower from the middle of the screen.
 constexpr Effect kConfetti{Texture::Confetti, 260, 0.8, {3.0, 0.8}, {90, 70}, {520, 160}, 0, -420, {0, 30}, 40, 20,
                            {34, 10}, {-1, 0}, {0.7, 0.6, 0.6, 1}, {0.3, 0.4, 0.4, 0}, {0.7, 0.6, 0.6, 0.9}, {0.3, 0.4, 0.4, 0},
-                           {0, 180}, {720, 360}, false};
+                           {0, 180}, {720, 360}, false, 400};
 // Title feathers: a few soft feathers drifting down for ever.
 constexpr Effect kDriftingFeathers{Texture::Feather, 24, -1, {7, 2}, {270, 25}, {28, 14}, 6, -8, {0, 6}, 512, 320,
                                    {46, 14}, {-1, 0}, {1, 0.97, 1, 0.95}, {0, 0.05, 0, 0.05}, {1, 0.92, 0.98, 0}, {0, 0.05, 0, 0},
@@ -106,11 +111,11 @@ constexpr Effect kDriftingFeathers{Texture::Feather, 24, -1, {7, 2}, {270, 25}, 
 // Pillow hit: a puff of feathers.
 constexpr Effect kHitFeathers{Texture::Feather, 32, 0.12, {1.6, 0.5}, {90, 180}, {230, 90}, 0, -140, {0, 40}, 12, 12,
                               {48, 14}, {30, 8}, {1, 1, 1, 1}, {0, 0.06, 0.03, 0}, {1, 0.95, 1, 0}, {0, 0.05, 0, 0},
-                              {0, 180}, {360, 270}, false};
+                              {0, 180}, {360, 270}, false, 400};
 // Eating: crumbs that pop up and fall.
 constexpr Effect kCrumbs{Texture::Crumb, 28, 0.5, {0.9, 0.3}, {90, 60}, {170, 60}, 0, -520, {0, 0}, 14, 8,
                          {14, 5}, {9, 3}, {0.85, 0.6, 0.35, 1}, {0.1, 0.1, 0.1, 0}, {0.8, 0.55, 0.3, 0}, {0.1, 0.1, 0.1, 0},
-                         {0, 180}, {180, 180}, false};
+                         {0, 180}, {180, 180}, false, 120};
 
 const std::map<std::string, const Effect*>& effects()
 {
@@ -138,7 +143,6 @@ std::string effectPlist(const Effect& e, const std::string& embedded)
     plist.integer("maxParticles", e.maxParticles);
     plist.real("duration", e.duration);
     if (e.emissionRate > 0) {
-        // The title's feathers start coming at once instead of trickling in over their long life.
         plist.real("emissionRate", e.emissionRate);
     }
     plist.real("particleLifespan", e.life.value);
@@ -176,11 +180,9 @@ std::string effectPlist(const Effect& e, const std::string& embedded)
     return plist.text();
 }
 
-} // namespace
-
 std::string base64Encode(const std::vector<uint8_t>& bytes)
 {
-    static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    static constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string out;
     out.reserve((bytes.size() + 2) / 3 * 4);
     for (std::size_t i = 0; i < bytes.size(); i += 3) {
@@ -212,14 +214,15 @@ std::vector<uint8_t> gzipCompress(const std::vector<uint8_t>& bytes)
     return result == Z_STREAM_END ? out : std::vector<uint8_t>{};
 }
 
+} // namespace
+
 bool generateParticle(const AssetEntry& entry, const Context& context)
 {
     const auto found = effects().find(entry.name);
     if (found == effects().end()) {
-        std::cerr << "assetgen: no particle effect for " << entry.name << "\n";
-        return false;
+        std::cerr << "assetgen: no particle effect is designed for " << entry.name << "; it gets the sparkles\n";
     }
-    const Effect& effect = *found->second;
+    const Effect& effect = found != effects().end() ? *found->second : kSparkles;
     const auto png = texturePng(effect.texture);
     const auto gzip = gzipCompress(png);
     if (png.empty() || gzip.empty()) {

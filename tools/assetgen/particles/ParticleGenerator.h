@@ -5,16 +5,9 @@
 #include "tools/assetgen/driver/Context.h"
 #include "tools/assetgen/manifest/AssetEntry.h"
 
-#include <cstdint>
-#include <string>
-#include <vector>
 
 namespace assetgen {
 
 [[nodiscard]] bool generateParticle(const AssetEntry& entry, const Context& context);
-
-// Helpers of the embedded texture, exposed for tests.
-[[nodiscard]] std::string base64Encode(const std::vector<uint8_t>& bytes);
-[[nodiscard]] std::vector<uint8_t> gzipCompress(const std::vector<uint8_t>& bytes);
 
 } // namespace assetgen

@@ -1,4 +1,5 @@
 #include "tools/assetgen/art/PetArt.h"
+#include "tools/assetgen/skeletons/FaceParts.h"
 #include "tools/assetgen/skeletons/PetSkeletons.h"
 #include "tools/assetgen/skeletons/RigBuilder.h"
 
@@ -23,40 +24,6 @@ constexpr double kHeadUp = kHeadHeight * 0.45;
 constexpr Box kEyesPart{0.14, 0.4, 0.72, 0.34};
 constexpr Box kMouthPart{0.32, 0.64, 0.36, 0.26};
 
-Box headFromPart(const Box& region, const Box& part)
-{
-    const double w = region.w / part.w;
-    const double h = region.h / part.h;
-    return {region.x - part.x * w, region.y - part.y * h, w, h};
-}
-
-void addFace(RigBuilder& b)
-{
-    const std::pair<const char*, Eyes> eyes[] = {
-        {"eyes_open", Eyes::Open}, {"eyes_closed", Eyes::Closed}, {"eyes_happy", Eyes::Happy},
-        {"eyes_sad", Eyes::Sad},   {"eyes_left", Eyes::LookLeft}, {"eyes_right", Eyes::LookRight},
-        {"eyes_up", Eyes::LookUp}, {"eyes_down", Eyes::LookDown},
-    };
-    const std::pair<const char*, Mouth> mouths[] = {
-        {"mouth_smile", Mouth::Smile}, {"mouth_open", Mouth::Open}, {"mouth_chew", Mouth::Chew},
-        {"mouth_sad", Mouth::Sad},     {"mouth_yuck", Mouth::Yuck},
-    };
-    b.slot("eyes", "head", "eyes_open");
-    for (const auto& [name, state] : eyes) {
-        const Eyes shown = state;
-        b.region(name, kHeadWidth * kEyesPart.w, kHeadHeight * kEyesPart.h,
-                 [shown](cairo_t* cr, const Box& box) { drawGirlEyes(cr, headFromPart(box, kEyesPart), shown); });
-        b.attach("eyes", name, (kEyesPart.cx() - 0.5) * kHeadWidth, kHeadUp + (0.5 - kEyesPart.cy()) * kHeadHeight);
-    }
-    b.slot("mouth", "head", "mouth_smile");
-    for (const auto& [name, state] : mouths) {
-        const Mouth shown = state;
-        b.region(name, kHeadWidth * kMouthPart.w, kHeadHeight * kMouthPart.h,
-                 [shown](cairo_t* cr, const Box& box) { drawGirlMouth(cr, headFromPart(box, kMouthPart), shown); });
-        b.attach("mouth", name, (kMouthPart.cx() - 0.5) * kHeadWidth, kHeadUp + (0.5 - kMouthPart.cy()) * kHeadHeight);
-    }
-}
-
 void addMoves(RigBuilder& b)
 {
     b.scale("idle", "torso", {{0, 1, 1}, {1, 1.015, 1.025}, {2, 1, 1}});
@@ -76,22 +43,7 @@ void addMoves(RigBuilder& b)
     b.show("Happy", "eyes", {{0, "eyes_happy"}});
     b.show("Happy", "mouth", {{0, "mouth_open"}});
 
-    const struct {
-        const char* name;
-        double tilt, dx, dy;
-        const char* eyes;
-    } looks[] = {
-        {"Left", 9, -8, 0, "eyes_left"},
-        {"Right", -9, 8, 0, "eyes_right"},
-        {"Up", 0, 0, 12, "eyes_up"},
-        {"Down", 0, 0, -12, "eyes_down"},
-    };
-    for (const auto& look : looks) {
-        b.rotate(look.name, "head", {{0, 0}, {0.3, look.tilt}, {0.8, look.tilt}, {1.0, 0}});
-        b.translate(look.name, "head", {{0, 0, 0}, {0.3, look.dx, look.dy}, {0.8, look.dx, look.dy}, {1.0, 0, 0}});
-        b.show(look.name, "eyes", {{0, look.eyes}, {1.0, "eyes_open"}});
-        b.show(look.name, "mouth", {{0, "mouth_smile"}});
-    }
+    addLookAround(b, "head", 9, 8);
 
     b.rotate("Sad", "head", {{0, 0}, {0.6, -8}, {2, -6}});
     b.translate("Sad", "head", {{0, 0, 0}, {0.6, 0, -10}, {2, 0, -10}});
@@ -102,7 +54,7 @@ void addMoves(RigBuilder& b)
     b.copyAnimation("Sad", "Sad_Eb");
     b.show("Sad_Eb", "eyes", {{0, "eyes_sad"}, {1.0, "eyes_closed"}, {1.2, "eyes_sad"}});
 
-    b.rotate("Eating", "armR", {{0, 0}, {0.3, -120}, {1.4, -120}, {1.7, 0}});
+    b.rotate("Eating", "armR", {{0, 0}, {0.3, -108}, {1.4, -108}, {1.7, 0}});
     b.rotate("Eating", "head", {{0, 0}, {0.4, 4}, {0.6, -2}, {0.8, 4}, {1.0, -2}, {1.2, 4}, {1.7, 0}});
     b.show("Eating", "eyes", {{0, "eyes_happy"}, {1.7, "eyes_open"}});
     b.show("Eating", "mouth", {{0, "mouth_open"}, {0.4, "mouth_chew"}, {0.6, "mouth_open"}, {0.8, "mouth_chew"},
@@ -158,7 +110,8 @@ Rig girlRig()
     b.region("head", kHeadWidth, kHeadHeight, drawGirlHead);
     b.slot("head", "head", "head");
     b.attach("head", "head", 0, kHeadUp);
-    addFace(b);
+    addFaceSlots(b, "head", {kHeadWidth, kHeadHeight, kEyesPart, kMouthPart, 0, kHeadUp}, drawGirlEyes,
+                 [](cairo_t* cr, const Box& head, Mouth mouth) { drawGirlMouth(cr, head, mouth); });
     b.region("arm", kArmWidth, kArmLength, drawGirlArm);
     for (const double side : {-1.0, 1.0}) {
         const char* arm = side < 0 ? "armL" : "armR";

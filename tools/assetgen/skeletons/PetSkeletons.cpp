@@ -3,8 +3,10 @@
 #include "tools/assetgen/art/PetArt.h"
 #include "tools/assetgen/art/PetRig.h"
 #include "tools/assetgen/art/Shapes.h"
+#include "tools/assetgen/skeletons/FaceParts.h"
 #include "tools/assetgen/skeletons/RigBuilder.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -22,30 +24,6 @@ constexpr double kDressUpPixelsPerUnit = 1.0;
 // Where the eyes and mouth regions sit in the head picture (fractions of the head box).
 constexpr Box kEyesPart{0.08, 0.26, 0.84, 0.5};
 constexpr Box kMouthPart{0.24, 0.58, 0.52, 0.34};
-
-const std::pair<const char*, Eyes> kEyeStates[] = {
-    {"eyes_open", Eyes::Open},     {"eyes_closed", Eyes::Closed}, {"eyes_happy", Eyes::Happy},
-    {"eyes_sad", Eyes::Sad},       {"eyes_dazed", Eyes::Dazed},   {"eyes_left", Eyes::LookLeft},
-    {"eyes_right", Eyes::LookRight}, {"eyes_up", Eyes::LookUp},   {"eyes_down", Eyes::LookDown},
-};
-const std::pair<const char*, Mouth> kMouthStates[] = {
-    {"mouth_smile", Mouth::Smile}, {"mouth_open", Mouth::Open}, {"mouth_chew", Mouth::Chew},
-    {"mouth_sad", Mouth::Sad},     {"mouth_flat", Mouth::Flat}, {"mouth_yuck", Mouth::Yuck},
-};
-
-// The head box as seen from a region cut out of it at `part`.
-Box headFromPart(const Box& region, const Box& part)
-{
-    const double w = region.w / part.w;
-    const double h = region.h / part.h;
-    return {region.x - part.x * w, region.y - part.y * h, w, h};
-}
-
-// Offset, from the head centre (y up), of the centre of a region cut out of the head at `part`.
-std::pair<double, double> partOffset(double headWidth, double headHeight, const Box& part)
-{
-    return {(part.cx() - 0.5) * headWidth, (0.5 - part.cy()) * headHeight};
-}
 
 struct Limbs {
     double armWidth, armLength, shoulderX, shoulderY;
@@ -106,38 +84,13 @@ void addLimbMoves(RigBuilder& b)
     b.rotate("Idle_Eb", "earL", {{0, 0}, {0.5, 10}, {0.6, 0}, {0.7, 10}, {0.8, 0}, {2, 0}});
 }
 
-void addEyesAndMouth(RigBuilder& b, int pet, const PetRig& rig, const std::string& bone, double hx, double hy)
-{
-    for (const auto& [name, eyes] : kEyeStates) {
-        const Eyes state = eyes;
-        b.region(name, rig.headWidth * kEyesPart.w, rig.headHeight * kEyesPart.h, [pet, state](cairo_t* cr, const Box& box) {
-            drawPetEyes(cr, pet, headFromPart(box, kEyesPart), state);
-        });
-    }
-    for (const auto& [name, mouth] : kMouthStates) {
-        const Mouth state = mouth;
-        b.region(name, rig.headWidth * kMouthPart.w, rig.headHeight * kMouthPart.h,
-                 [pet, state](cairo_t* cr, const Box& box) { drawPetMouth(cr, pet, headFromPart(box, kMouthPart), state); });
-    }
-    b.slot("eyes", bone, "eyes_open");
-    const auto [ex, ey] = partOffset(rig.headWidth, rig.headHeight, kEyesPart);
-    for (const auto& state : kEyeStates) {
-        b.attach("eyes", state.first, hx + ex, hy + ey);
-    }
-    b.slot("mouth", bone, "mouth_smile");
-    const auto [mx, my] = partOffset(rig.headWidth, rig.headHeight, kMouthPart);
-    for (const auto& state : kMouthStates) {
-        b.attach("mouth", state.first, hx + mx, hy + my);
-    }
-}
-
 void drawDazeStars(cairo_t* cr, const Box& box)
 {
     const double r = box.h * 0.4;
-    const Rgb colours[] = {palette::lampYellow, palette::candyPink, palette::candySky};
+    const std::array<Rgb, 3> colours = {palette::lampYellow, palette::candyPink, palette::candySky};
     for (int i = 0; i < 3; ++i) {
         star(cr, box.x + box.w * (0.17 + 0.33 * i), box.cy() + (i == 1 ? -r * 0.3 : r * 0.2), r,
-             soft(colours[i], std::max(2.0, r * 0.15), true));
+             soft(colours[static_cast<std::size_t>(i)], std::max(2.0, r * 0.15), true));
     }
 }
 
@@ -172,23 +125,7 @@ void addPlainExpressions(RigBuilder& b)
     b.show("Happy_Eb", "mouth", {{0, "mouth_smile"}, {0.3, "mouth_open"}, {0.9, "mouth_smile"}});
     b.copyAnimation("Happy_Eb", "Happy_EB");
 
-    // Looking around: the head turns and the eyes follow.
-    const struct {
-        const char* name;
-        double tilt, dx, dy;
-        const char* eyes;
-    } looks[] = {
-        {"Left", 10, -10, 0, "eyes_left"},
-        {"Right", -10, 10, 0, "eyes_right"},
-        {"Up", 0, 0, 14, "eyes_up"},
-        {"Down", 0, 0, -14, "eyes_down"},
-    };
-    for (const auto& look : looks) {
-        b.rotate(look.name, "head", {{0, 0}, {0.3, look.tilt}, {0.8, look.tilt}, {1.0, 0}});
-        b.translate(look.name, "head", {{0, 0, 0}, {0.3, look.dx, look.dy}, {0.8, look.dx, look.dy}, {1.0, 0, 0}});
-        b.show(look.name, "eyes", {{0, look.eyes}, {1.0, "eyes_open"}});
-        b.show(look.name, "mouth", {{0, "mouth_smile"}});
-    }
+    addLookAround(b, "head", 10, 10);
 
     // Sad: the head droops, the ears fall, a tear.
     b.rotate("Sad_Idle", "head", {{0, 0}, {0.6, -7}, {1.4, -5}, {2, -7}});
@@ -253,7 +190,9 @@ Rig plainPetRig(int pet)
     b.region("head", rig.headWidth, rig.headHeight, [pet](cairo_t* cr, const Box& box) { drawPetHeadBase(cr, pet, box); });
     b.slot("head", "head", "head");
     b.attach("head", "head", 0, headUp);
-    addEyesAndMouth(b, pet, rig, "head", 0, headUp);
+    addFaceSlots(b, "head", {rig.headWidth, rig.headHeight, kEyesPart, kMouthPart, 0, headUp},
+                 [pet](cairo_t* cr, const Box& head, Eyes eyes) { drawPetEyes(cr, pet, head, eyes); },
+                 [pet](cairo_t* cr, const Box& head, Mouth mouth) { drawPetMouth(cr, pet, head, mouth); });
 
     addArms(b, pet, rig);
 

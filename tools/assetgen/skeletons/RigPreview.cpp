@@ -6,6 +6,7 @@
 #include "tools/assetgen/art/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -113,9 +114,12 @@ void drawPicture(cairo_t* cr, int width, int height, void (*draw)(cairo_t*, int)
 struct BodyPlacement {
     double x, y, scale;
 };
-constexpr BodyPlacement kDressUpBodies[4] = {
-    {(577 - 582) / 1.0, (155 - 37) / 1.0, 1.2}, {(635 - 569) / 1.0, (152 - 39) / 1.0, 1.2},
-    {(579 - 663) / 0.7, (355 - 45) / 0.7, 1 / 0.7}, {(646 - 671) / 0.7, (169 - 9) / 0.7, 1 / 0.7}};
+constexpr std::array<BodyPlacement, 4> kDressUpBodies = {{
+    {(577 - 582) / 1.0, (155 - 37) / 1.0, 1.2},
+    {(635 - 569) / 1.0, (152 - 39) / 1.0, 1.2},
+    {(579 - 663) / 0.7, (355 - 45) / 0.7, 1 / 0.7},
+    {(646 - 671) / 0.7, (169 - 9) / 0.7, 1 / 0.7},
+}};
 
 void drawRig(cairo_t* cr, const Rig& rig, const RigAnimation* animation, double time, int dressUpPet)
 {
@@ -126,7 +130,7 @@ void drawRig(cairo_t* cr, const Rig& rig, const RigAnimation* animation, double 
         regions[region.name] = &region;
     }
     if (dressUpPet > 0) {
-        const BodyPlacement& body = kDressUpBodies[dressUpPet - 1];
+        const BodyPlacement& body = kDressUpBodies[static_cast<std::size_t>(dressUpPet - 1)];
         const int w = bodyPictureWidth(dressUpPet);
         const int h = bodyPictureHeight(dressUpPet);
         cairo_save(cr);
@@ -185,8 +189,11 @@ bool writeRigPreview(const Rig& rig, const std::vector<std::pair<std::string, do
     }
     const double fit = (kCell - 40) / std::max(500.0, height * 1.9 + 300);
     for (std::size_t i = 0; i < poses.size(); ++i) {
-        const double cx = (i % kColumns) * kCell + kCell / 2.0;
-        const double ground = (i / kColumns) * kCell + kCell - 30.0;
+        const std::size_t column = i % kColumns;
+        const std::size_t row = i / kColumns;
+        const double left = static_cast<double>(column * kCell);
+        const double cx = left + kCell / 2.0;
+        const double ground = static_cast<double>(row * kCell) + kCell - 30.0;
         const auto found = rig.animations.find(poses[i].first);
         const RigAnimation* animation = found != rig.animations.end() ? &found->second : nullptr;
         cairo_save(cr);
@@ -196,7 +203,7 @@ bool writeRigPreview(const Rig& rig, const std::vector<std::pair<std::string, do
         cairo_restore(cr);
         const std::string label = (poses[i].first.empty() ? std::string("setup") : poses[i].first) + " @ " +
                                   std::to_string(poses[i].second).substr(0, 4);
-        drawLabel(cr, label, (i % kColumns) * kCell + 8, ground + 22, 14, palette::white, kCell - 16);
+        drawLabel(cr, label, left + 8, ground + 22, 14, palette::white, kCell - 16);
     }
     return canvas.savePng(pngPath);
 }

@@ -96,7 +96,7 @@ void setupBounds(const Rig& rig, double& minX, double& minY, double& maxX, doubl
         const double cx = bone.x + attachment.x * std::cos(r) - attachment.y * std::sin(r);
         const double cy = bone.y + attachment.x * std::sin(r) + attachment.y * std::cos(r);
         const RigRegion* region = regions[attachment.region];
-        const double half = region ? std::max(region->width, region->height) / 2 : 0;
+        const double half = region != nullptr ? std::max(region->width, region->height) / 2 : 0;
         minX = std::min(minX, cx - half);
         minY = std::min(minY, cy - half);
         maxX = std::max(maxX, cx + half);
@@ -271,8 +271,6 @@ void writeAnimations(Writer& writer, const Rig& rig)
     writer.EndObject();
 }
 
-} // namespace
-
 std::string rigJson(const Rig& rig, const std::string& base)
 {
     rapidjson::StringBuffer buffer;
@@ -304,6 +302,8 @@ std::string rigJson(const Rig& rig, const std::string& base)
     return std::string(buffer.GetString(), buffer.GetSize()) + "\n";
 }
 
+} // namespace
+
 bool writeRig(const Rig& rig, const std::string& directory, const std::string& base)
 {
     std::vector<PackedRect> rects;
@@ -332,8 +332,11 @@ bool writeRig(const Rig& rig, const std::string& directory, const std::string& b
         cairo_restore(cr);
         const std::string w = std::to_string(rect.width);
         const std::string h = std::to_string(rect.height);
-        atlas += region.name + "\n  rotate: false\n  xy: " + std::to_string(rect.x) + ", " + std::to_string(rect.y) +
-                 "\n  size: " + w + ", " + h + "\n  orig: " + w + ", " + h + "\n  offset: 0, 0\n  index: -1\n";
+        atlas += region.name;
+        atlas += "\n  rotate: false\n  xy: " + std::to_string(rect.x) + ", " + std::to_string(rect.y);
+        atlas += "\n  size: " + w + ", " + h;
+        atlas += "\n  orig: " + w + ", " + h;
+        atlas += "\n  offset: 0, 0\n  index: -1\n";
     }
     const std::string prefix = directory + "/" + base;
     return canvas.savePng(prefix + ".png") && writeFileIfChanged(prefix + ".atlas", atlas) &&

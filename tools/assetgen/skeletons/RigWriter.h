@@ -12,7 +12,4 @@ namespace assetgen {
 // `directory` is the asset folder, `base` the file name without extension ("Character_1").
 [[nodiscard]] bool writeRig(const Rig& rig, const std::string& directory, const std::string& base);
 
-// The JSON text alone (for tests and for checking determinism).
-[[nodiscard]] std::string rigJson(const Rig& rig, const std::string& base);
-
 } // namespace assetgen

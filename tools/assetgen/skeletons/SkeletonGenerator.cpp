@@ -42,10 +42,9 @@ bool generateSkeleton(const AssetEntry& entry, const Context& context)
     const std::string base = entry.name.substr(0, entry.name.size() - suffix.size());
     const auto found = recipes().find(base);
     if (found == recipes().end()) {
-        std::cerr << "assetgen: no skeleton recipe for " << entry.name << "\n";
-        return false;
+        std::cerr << "assetgen: no skeleton recipe for " << entry.name << "; it gets pet 1's plain skeleton\n";
     }
-    return writeRig(found->second(), context.outDir, base);
+    return writeRig(found != recipes().end() ? found->second() : plainPetRig(1), context.outDir, base);
 }
 
 bool previewSkeleton(const std::string& base, const std::string& pngPath)

@@ -42,59 +42,39 @@ struct Chord {
 };
 
 // C, A minor, F, G: the home progression of a lullaby.
-constexpr Chord kChords[4] = {
+constexpr std::array<Chord, 4> kChords = {{
     {48, {72, 76, 79}},
     {45, {69, 72, 76}},
     {41, {69, 72, 77}},
     {43, {71, 74, 79}},
-};
+}};
 
 // Rhythms of one bar in beats (each sums to 3).
 const std::vector<std::vector<double>> kRhythms = {
     {1, 1, 1}, {1.5, 0.5, 1}, {2, 1}, {1, 0.5, 0.5, 1}, {3},
 };
 
-} // namespace
-
-std::vector<int16_t> synthesiseLullaby()
+// Walks to the nearest chord tone, sometimes leaping to another one (or an octave up).
+int melodyNote(const Chord& chord, int previous, SeededRandom& random)
 {
-    const double total = kBars * 3 * kBeat;
-    std::vector<double> mix(static_cast<std::size_t>(total * kLullabySampleRate), 0.0);
-    SeededRandom random(2024);
-    int previous = 76;
-    for (int bar = 0; bar < kBars; ++bar) {
-        const bool last = bar == kBars - 1;
-        const Chord& chord = last ? kChords[0] : kChords[bar % 4];
-        const double barStart = bar * 3 * kBeat;
-        // A soft bass on the first beat and a gentle fifth on the second.
-        addNote(mix, barStart, 2 * kBeat, chord.root, 0.22, 0.2);
-        addNote(mix, barStart + kBeat, kBeat, chord.root + 7, 0.1, 0.2);
-        const auto& rhythm = last ? kRhythms[4] : kRhythms[(bar * 3 + bar / 4) % 4];
-        double beat = 0;
-        for (const double length : rhythm) {
-            // Walk to the nearest chord tone, sometimes stepping one tone further.
-            int note = chord.tones[0];
-            for (const int tone : chord.tones) {
-                if (std::abs(tone - previous) < std::abs(note - previous)) {
-                    note = tone;
-                }
-            }
-            if (!last && random.unit() < 0.35) {
-                note = chord.tones[random.next() % 3] + (random.unit() < 0.3 ? 12 : 0);
-            }
-            if (last) {
-                note = 72;
-            }
-            const double noteLength = last ? 1.8 : length * kBeat;
-            addNote(mix, barStart + beat * kBeat, noteLength, note, 0.32, 1.0);
-            previous = note;
-            beat += length;
+    int note = chord.tones[0];
+    for (const int tone : chord.tones) {
+        if (std::abs(tone - previous) < std::abs(note - previous)) {
+            note = tone;
         }
     }
-    // Let everything ring out before the loop point.
+    if (random.unit() < 0.35) {
+        note = chord.tones[random.next() % 3] + (random.unit() < 0.3 ? 12 : 0);
+    }
+    return note;
+}
+
+// Fades the last quarter second out (so the loop point is silent) and scales to 80 % of full.
+std::vector<int16_t> finish(std::vector<double>& mix)
+{
     const auto fade = static_cast<std::size_t>(0.25 * kLullabySampleRate);
     for (std::size_t i = 0; i < fade; ++i) {
-        mix[mix.size() - 1 - i] *= static_cast<double>(i) / fade;
+        mix[mix.size() - 1 - i] *= static_cast<double>(i) / static_cast<double>(fade);
     }
     double peak = 1e-9;
     for (const double v : mix) {
@@ -105,6 +85,36 @@ std::vector<int16_t> synthesiseLullaby()
         samples[i] = static_cast<int16_t>(std::lround(mix[i] / peak * 0.8 * 32767));
     }
     return samples;
+}
+
+} // namespace
+
+std::vector<int16_t> synthesiseLullaby()
+{
+    const double total = kBars * 3 * kBeat;
+    std::vector<double> mix(static_cast<std::size_t>(total * kLullabySampleRate), 0.0);
+    SeededRandom random(2024);
+    int previous = 76;
+    for (int bar = 0; bar < kBars; ++bar) {
+        const double barStart = bar * 3 * kBeat;
+        if (bar == kBars - 1) {
+            // The home chord, and the tonic held to close the loop.
+            addNote(mix, barStart, 2 * kBeat, kChords[0].root, 0.22, 0.2);
+            addNote(mix, barStart, 1.8, 72, 0.32, 1.0);
+            break;
+        }
+        const Chord& chord = kChords[static_cast<std::size_t>(bar % 4)];
+        // A soft bass on the first beat and a gentle fifth on the second.
+        addNote(mix, barStart, 2 * kBeat, chord.root, 0.22, 0.2);
+        addNote(mix, barStart + kBeat, kBeat, chord.root + 7, 0.1, 0.2);
+        double beat = 0;
+        for (const double length : kRhythms[static_cast<std::size_t>((bar * 3 + bar / 4) % 4)]) {
+            previous = melodyNote(chord, previous, random);
+            addNote(mix, barStart + beat * kBeat, length * kBeat, previous, 0.32, 1.0);
+            beat += length;
+        }
+    }
+    return finish(mix);
 }
 
 std::vector<uint8_t> waveFile(const std::vector<int16_t>& samples, int sampleRate)

@@ -3,8 +3,15 @@
 #include "tools/assetgen/FileWriter.h"
 #include "tools/assetgen/PlistWriter.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace assetgen {
 
+namespace {
+
+// (key, English text) in the order written.
 const std::vector<std::pair<std::string, std::string>>& englishTexts()
 {
     // Titles wrap at 450 points and are drawn at up to 50 points, bodies wrap at 400 at up to
@@ -29,6 +36,8 @@ const std::vector<std::pair<std::string, std::string>>& englishTexts()
     };
     return kTexts;
 }
+
+} // namespace
 
 bool generateStringTable(const AssetEntry& entry, const Context& context)
 {

@@ -6,17 +6,11 @@
 #include "tools/assetgen/driver/Context.h"
 #include "tools/assetgen/manifest/AssetEntry.h"
 
-#include <string>
-#include <utility>
-#include <vector>
 
 namespace assetgen {
 
+// One string per language; the game reads index 13, English.
 constexpr int kLanguageCount = 55;
-constexpr int kEnglishIndex = 13;
-
-// (key, English text) in the order written.
-[[nodiscard]] const std::vector<std::pair<std::string, std::string>>& englishTexts();
 
 [[nodiscard]] bool generateStringTable(const AssetEntry& entry, const Context& context);
 

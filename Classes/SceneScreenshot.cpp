@@ -1,0 +1,41 @@
+#include "Classes/SceneScreenshot.h"
+
+#include "Classes/Globals.h"
+#include "engine/base/Log.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/RenderTexture.h"
+
+namespace {
+// The strip a small phone shows beyond the design size, across its long side.
+constexpr float kPhoneMargin = 88;
+} // namespace
+
+bool SceneScreenshot::save(engine::Node* scene) {
+    if (scene == nullptr) {
+        engine::log("SceneScreenshot: no scene to picture");
+        return false;
+    }
+    engine::TextureCache::getInstance().removeAllTextures();
+    const float width = My_ScreenSize.width;
+    const float height = My_ScreenSize.height;
+    const bool landscape = width > height;
+    const float extraWidth = isIphone5 && landscape ? kPhoneMargin : 0;
+    const float extraHeight = isIphone5 && width < height ? kPhoneMargin : 0;
+    engine::RenderTexture* target =
+        engine::RenderTexture::create(static_cast<int>(width + extraWidth), static_cast<int>(height + extraHeight));
+    if (target == nullptr) {
+        return false; // logged by the engine
+    }
+    target->setPosition(width / 2, height / 2);
+
+    const float scaleX = scene->getScaleX();
+    const float scaleY = scene->getScaleY();
+    scene->setScale(1.0F, 1.0F);
+    const bool rendered = target->render(scene);
+    scene->setScale(scaleX, scaleY);
+    if (!rendered || !target->saveToFile(kFileName)) {
+        engine::log("SceneScreenshot: %s was not written", kFileName);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,18 @@
+// SceneScreenshot: the picture the share sheet hands on. A scene is rendered at scale 1 into a target
+// of the design size (wider or taller by the phone margin on small phones), encoded as PNG at once and
+// written to "Image_Save.png" in the writable directory through a temporary file renamed over it, so
+// the host never finds a half-written picture. Callers hide what must not show before saving.
+#pragma once
+
+namespace engine {
+class Node;
+}
+
+class SceneScreenshot {
+public:
+    static constexpr const char* kFileName = "Image_Save.png";
+
+    // The scene's own x and y scales are 1 during the render and put back after. False (logged) when
+    // nothing was written; an earlier file then stays as it was.
+    [[nodiscard]] static bool save(engine::Node* scene);
+};

@@ -1,0 +1,56 @@
+#include "Classes/SkeletonSprite.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/TextureCache.h"
+#include "skeleton/Bone.h"
+#include "skeleton/SkeletonAnimation.h"
+
+SkeletonSprite* SkeletonSprite::create(const std::string& imageFile, skeleton::SkeletonAnimation* skeletonNode) {
+    auto* sprite = engine::createAutoreleased<SkeletonSprite>(imageFile, skeletonNode);
+    if (sprite != nullptr) {
+        skeletonNode->addChild(sprite);
+    }
+    return sprite;
+}
+
+bool SkeletonSprite::init(const std::string& imageFile, skeleton::SkeletonAnimation* skeletonNode) {
+    if (skeletonNode == nullptr) {
+        engine::log("SkeletonSprite: no skeleton for '%s'", imageFile.c_str());
+        return false;
+    }
+    engine::Texture* texture = engine::TextureCache::getInstance().addImage(imageFile);
+    if (texture == nullptr) {
+        return false; // the loader logged the file
+    }
+    if (!engine::Sprite::init(texture, engine::Rect{engine::Vec2{0, 0}, texture->getContentSize()})) {
+        return false;
+    }
+    skeleton = skeletonNode;
+    scheduleUpdate();
+    return true;
+}
+
+void SkeletonSprite::AttachBone(const std::string& name, float x, float y) {
+    bone = skeleton->findBone(name);
+    if (bone == nullptr) {
+        engine::log("Argument must be non-NULL, Can not find Bone");
+    }
+    bone_name = name;
+    SetOffsetPosition(x, y);
+}
+
+void SkeletonSprite::SetOffsetPosition(float x, float y) {
+    offset_x = x;
+    offset_y = y;
+}
+
+void SkeletonSprite::update(float dt) {
+    engine::Sprite::update(dt);
+    // Only while the skeleton is still the parent: its bones live as long as it does.
+    if (bone == nullptr || getParent() != skeleton) {
+        return;
+    }
+    setScale(bone->getWorldScaleX(), bone->getWorldScaleY());
+    setRotation(-bone->getRotation());
+    setPosition(bone->getWorldX() + offset_x, bone->getWorldY() + offset_y);
+}
