@@ -20,16 +20,21 @@ public:
 
 private:
     static constexpr int kMaxValues = 2;
+    // The key values at `time` into the bone's pose, for `Count` values that all add to setup
+    // (or all multiply it) as this timeline's do.
+    template <int Count, bool Multiplies>
+    void applyValues(BonePose& pose, const BoneData& data, float time, float alpha, MixBlend blend) const;
+
     // Where a value goes, looked up once rather than every frame.
     struct Target {
         float BonePose::*pose = nullptr;
         float BoneData::*setup = nullptr;
-        bool multiplies = false; // scales multiply the setup value, the rest add to it
-        bool angle = false;
     };
 
     int bone_;
     int valueCount_;
+    bool multiplies_; // scales multiply the setup value, the rest add to it
+    bool angle_;      // rotations blend the short way round
     Target targets_[kMaxValues];
     CurveFrames frames_;
 };
