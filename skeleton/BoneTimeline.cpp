@@ -66,6 +66,18 @@ template <int Count, bool Multiplies>
 }
 
 void BoneTimeline::apply(Skeleton& skeleton, float time, float alpha, MixBlend blend) const {
+    applyInline(skeleton, time, alpha, blend);
+}
+
+void BoneTimeline::applyAll(const std::vector<const BoneTimeline*>& timelines, Skeleton& skeleton, float time,
+                            float alpha, MixBlend blend) {
+    for (const BoneTimeline* timeline : timelines) {
+        timeline->applyInline(skeleton, time, alpha, blend);
+    }
+}
+
+[[gnu::always_inline]] inline void BoneTimeline::applyInline(Skeleton& skeleton, float time, float alpha,
+                                                             MixBlend blend) const {
     Bone& bone = skeleton.bone(bone_);
     if (!bone.isActive()) {
         return;
