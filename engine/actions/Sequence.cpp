@@ -60,11 +60,12 @@ void Sequence::startWithTarget(Node* target) {
     currentRunning_ = false;
 }
 
-// The first child whose end lies beyond `time`; the last child takes everything after. Children of no
-// duration at or before `time` count as passed.
+// The first child from the current one on whose end lies beyond `time`; the last child takes everything
+// after. Children of no duration at or before `time` count as passed. Earlier children are finished, so
+// the search starts at the current one: a step usually stays within it.
 std::size_t Sequence::childAt(double time) const {
     const double reached = time + kTimeTolerance + kRelativeTolerance * total_;
-    std::size_t index = 0;
+    std::size_t index = current_;
     while (index + 1 < children_.size() && children_[index].start + children_[index].duration <= reached) {
         ++index;
     }
