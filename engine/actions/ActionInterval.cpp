@@ -1,11 +1,12 @@
 #include "engine/actions/ActionInterval.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
 ActionInterval::ActionInterval(float duration) {
-    duration_ = usableDuration(duration);
+    setDuration(duration);
 }
 
 void ActionInterval::startWithTarget(Node* target) {
@@ -18,12 +19,11 @@ void ActionInterval::step(float dt) {
     if (dt > 0 && std::isfinite(dt)) {
         elapsed_ += dt;
     }
-    const double duration = usableDuration(duration_);
-    if (elapsed_ + kEndTolerance >= duration) {
+    if (isDone()) {
         update(1);
         return;
     }
-    update(static_cast<float>(std::clamp(elapsed_ / duration, 0.0, 1.0)));
+    update(static_cast<float>(std::clamp(elapsed_ / duration_, 0.0, 1.0)));
 }
 
 } // namespace engine

@@ -7,8 +7,6 @@
 
 #include "engine/actions/Action.h"
 
-#include <cmath>
-
 namespace engine {
 
 class ActionInterval : public FiniteTimeAction {
@@ -18,13 +16,8 @@ public:
     void startWithTarget(Node* target) override;
     // Final, with isDone(): containers holding an ActionInterval call them directly, once a frame each.
     void step(float dt) final;
-    [[nodiscard]] bool isDone() const final { return elapsed_ + kEndTolerance >= usableDuration(duration_); }
+    [[nodiscard]] bool isDone() const final { return elapsed_ + kEndTolerance >= duration_; }
     [[nodiscard]] float getElapsed() const { return static_cast<float>(elapsed_); }
-
-    // The duration containers and steps use: `duration` when positive and finite, else 0.
-    [[nodiscard]] static float usableDuration(float duration) {
-        return duration > 0 && std::isfinite(duration) ? duration : 0.0f;
-    }
 
 protected:
     explicit ActionInterval(float duration);

@@ -16,7 +16,7 @@ float sumOfDurations(const std::vector<FiniteTimeAction*>& actions) {
     double total = 0;
     for (const FiniteTimeAction* action : actions) {
         if (action) {
-            total += ActionInterval::usableDuration(action->getDuration());
+            total += action->getDuration();
         }
     }
     return static_cast<float>(total);
@@ -39,7 +39,7 @@ Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions) : ActionInterv
             log("Sequence: a null action was left out");
             continue;
         }
-        const double duration = usableDuration(action->getDuration());
+        const double duration = action->getDuration();
         children_.push_back(Child{action, total_, duration});
         total_ += duration;
     }
