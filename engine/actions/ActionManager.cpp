@@ -12,7 +12,9 @@
 namespace engine {
 
 // Removal during a step only marks entries; they are released in a sweep once no step or removal loop
-// is under way, so indices and references held by the loops stay valid. The sweep visits only the
+// is under way, so the indices held by the loops stay valid. Targets lie in one array, stepped in
+// order; as a step or stop() may add targets (the array grows), loops hold indices, not references,
+// across them. The sweep visits only the
 // targets that had an entry marked; a target left without entries is dropped from the lookup at once
 // and from the stepping order once such targets make up half of it, so stopping every node's actions
 // one by one (a scene's cleanup) takes linear time.
@@ -30,29 +32,37 @@ struct ActionManager::Impl {
         std::vector<Entry> entries;
     };
 
-    std::vector<std::unique_ptr<Target>> targets; // in order of first use
-    std::unordered_map<const Node*, Target*> byNode;
-    std::vector<Target*> marked;  // targets with entries marked removed, each once
-    std::size_t emptyTargets = 0; // targets swept bare, still in `targets`
-    unsigned long updates = 0;    // count of update() calls begun
-    int busy = 0;                 // nesting depth of loops over the entries
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-    Target* find(const Node* node) const {
+    std::vector<Target> targets; // in order of first use
+    std::unordered_map<const Node*, std::size_t> byNode; // index into `targets`
+    std::vector<std::size_t> marked; // targets with entries marked removed, each once
+    std::size_t emptyTargets = 0;    // targets swept bare, still in `targets`
+    unsigned long updates = 0;       // count of update() calls begun
+    int busy = 0;                    // nesting depth of loops over the entries
+
+    [[nodiscard]] std::size_t find(const Node* node) const {
         const auto it = byNode.find(node);
-        return it == byNode.end() ? nullptr : it->second;
+        return it == byNode.end() ? kNone : it->second;
+    }
+    [[nodiscard]] Target* targetOf(const Node* node) {
+        const std::size_t index = find(node);
+        return index == kNone ? nullptr : &targets[index];
     }
 
     // Marks the entry removed and stops its action; returns false when it already was. The entry holds
-    // the action until the sweep, which waits for the caller's loop to end.
-    bool remove(Target& target, Entry& entry) {
+    // the action until the sweep, which waits for the caller's loop to end. Neither reference is used
+    // once stop() has run.
+    bool remove(std::size_t targetIndex, Entry& entry) {
         if (entry.removed) {
             return false;
         }
         entry.removed = true;
+        Target& target = targets[targetIndex];
         --target.live;
         if (!target.marked) {
             target.marked = true;
-            marked.push_back(&target);
+            marked.push_back(targetIndex);
         }
         RefPtr<Action> keep = entry.action; // stop() may drop the last other reference
         keep->stop();
@@ -66,10 +76,11 @@ struct ActionManager::Impl {
         if (busy > 0 || marked.empty()) {
             return;
         }
-        const std::vector<Target*> swept = std::move(marked);
+        const std::vector<std::size_t> swept = std::move(marked);
         marked.clear();
         std::vector<RefPtr<Action>> released;
-        for (Target* target : swept) {
+        for (const std::size_t index : swept) {
+            Target* target = &targets[index];
             target->marked = false;
             auto& entries = target->entries;
             for (Entry& entry : entries) {
@@ -86,9 +97,12 @@ struct ActionManager::Impl {
         }
         if (emptyTargets * 2 > targets.size()) {
             targets.erase(
-                std::remove_if(targets.begin(), targets.end(), [](const auto& t) { return t->entries.empty(); }),
+                std::remove_if(targets.begin(), targets.end(), [](const Target& t) { return t.entries.empty(); }),
                 targets.end());
             emptyTargets = 0;
+            for (std::size_t i = 0; i < targets.size(); ++i) {
+                byNode.find(targets[i].node)->second = i;
+            }
         }
         released.clear();
     }
@@ -121,11 +135,10 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         log("ActionManager: the action is already running; run a clone() to run it twice");
         return;
     }
-    Impl::Target* element = impl_->find(target);
+    Impl::Target* element = impl_->targetOf(target);
     if (!element) {
-        impl_->targets.push_back(std::make_unique<Impl::Target>(Impl::Target{target, paused, false, 0, {}}));
-        element = impl_->targets.back().get();
-        impl_->byNode.emplace(target, element);
+        impl_->byNode.emplace(target, impl_->targets.size());
+        element = &impl_->targets.emplace_back(Impl::Target{target, paused, false, 0, {}});
     } else if (element->live == 0) {
         element->paused = paused; // what is left belongs to a node gone at this address, or to none
     }
@@ -138,13 +151,13 @@ void ActionManager::removeAction(Action* action) {
     if (!action) {
         return;
     }
-    Impl::Target* element = impl_->find(action->getOriginalTarget());
-    if (!element) {
+    const std::size_t index = impl_->find(action->getOriginalTarget());
+    if (index == Impl::kNone) {
         return;
     }
     impl_->guarded([&] {
-        for (auto& entry : element->entries) {
-            if (entry.action == action && impl_->remove(*element, entry)) {
+        for (auto& entry : impl_->targets[index].entries) {
+            if (entry.action == action && impl_->remove(index, entry)) {
                 return;
             }
         }
@@ -152,14 +165,14 @@ void ActionManager::removeAction(Action* action) {
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    Impl::Target* element = impl_->find(target);
-    if (!element) {
+    const std::size_t index = impl_->find(target);
+    if (index == Impl::kNone) {
         return;
     }
     impl_->guarded([&] {
-        for (auto& entry : element->entries) {
+        for (auto& entry : impl_->targets[index].entries) {
             if (!entry.removed && entry.action->getTag() == tag) {
-                impl_->remove(*element, entry);
+                impl_->remove(index, entry);
                 return;
             }
         }
@@ -167,21 +180,21 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    Impl::Target* element = impl_->find(target);
-    if (!element) {
+    const std::size_t index = impl_->find(target);
+    if (index == Impl::kNone) {
         return;
     }
     impl_->guarded([&] {
-        // By index: a stop() may run new actions on this node, which are kept.
-        const std::size_t count = element->entries.size();
+        // By index: a stop() may run new actions on this node, which are kept, or on others.
+        const std::size_t count = impl_->targets[index].entries.size();
         for (std::size_t i = 0; i < count; ++i) {
-            impl_->remove(*element, element->entries[i]);
+            impl_->remove(index, impl_->targets[index].entries[i]);
         }
     });
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    if (const Impl::Target* element = impl_->find(target)) {
+    if (const Impl::Target* element = impl_->targetOf(target)) {
         for (const auto& entry : element->entries) {
             if (!entry.removed && entry.action->getTag() == tag) {
                 return entry.action.get();
@@ -192,18 +205,18 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 }
 
 std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    const Impl::Target* element = impl_->find(target);
+    const Impl::Target* element = impl_->targetOf(target);
     return element ? element->live : 0;
 }
 
 void ActionManager::pauseTarget(const Node* target) {
-    if (Impl::Target* element = impl_->find(target)) {
+    if (Impl::Target* element = impl_->targetOf(target)) {
         element->paused = true;
     }
 }
 
 void ActionManager::resumeTarget(const Node* target) {
-    if (Impl::Target* element = impl_->find(target)) {
+    if (Impl::Target* element = impl_->targetOf(target)) {
         element->paused = false;
     }
 }
@@ -211,24 +224,23 @@ void ActionManager::resumeTarget(const Node* target) {
 void ActionManager::update(float dt) {
     const unsigned long thisUpdate = ++impl_->updates;
     impl_->guarded([&] {
-        // By index throughout: steps may add targets and entries (vectors grow) and remove them (marks).
         // The entries keep their actions alive through a step: nothing is released before the sweep.
-        for (std::size_t i = 0; i < impl_->targets.size(); ++i) { // NOLINT(modernize-loop-convert)
-            Impl::Target* element = impl_->targets[i].get();
-            if (element->paused || element->live == 0) {
+        std::vector<Impl::Target>& targets = impl_->targets;
+        for (std::size_t i = 0; i < targets.size(); ++i) { // NOLINT(modernize-loop-convert)
+            if (targets[i].paused || targets[i].live == 0) {
                 continue;
             }
-            const RefPtr<Node> keepNode = element->node; // a step may remove the node from its parent
-            for (std::size_t j = 0; j < element->entries.size() && !element->paused; ++j) {
-                Impl::Entry& entry = element->entries[j];
+            const RefPtr<Node> keepNode = targets[i].node; // a step may remove the node from its parent
+            for (std::size_t j = 0; j < targets[i].entries.size() && !targets[i].paused; ++j) {
+                const Impl::Entry& entry = targets[i].entries[j];
                 if (entry.removed || entry.addedInUpdate >= thisUpdate) {
                     continue;
                 }
                 Action* action = entry.action.get();
                 action->step(dt);
-                Impl::Entry& stepped = element->entries[j]; // the step may have grown the vector
+                Impl::Entry& stepped = targets[i].entries[j]; // the step may have grown either array
                 if (!stepped.removed && action->isDone()) {
-                    impl_->remove(*element, stepped);
+                    impl_->remove(i, stepped);
                 }
             }
         }
