@@ -40,7 +40,7 @@ Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions) : ActionInterv
             continue;
         }
         const double duration = action->getDuration();
-        children_.push_back(Child{action, total_, duration});
+        children_.push_back(Child{action, total_, duration, total_ + duration});
         total_ += duration;
     }
 }
@@ -63,10 +63,10 @@ void Sequence::startWithTarget(Node* target) {
 // The first child from the current one on whose end lies beyond `time`; the last child takes everything
 // after. Children of no duration at or before `time` count as passed. Earlier children are finished, so
 // the search starts at the current one: a step usually stays within it.
-std::size_t Sequence::childAt(double time) const {
+inline std::size_t Sequence::childAt(double time) const {
     const double reached = time + kTimeTolerance + kRelativeTolerance * total_;
     std::size_t index = current_;
-    while (index + 1 < children_.size() && children_[index].start + children_[index].duration <= reached) {
+    while (index + 1 < children_.size() && children_[index].end <= reached) {
         ++index;
     }
     return index;

@@ -30,6 +30,7 @@ private:
         RefPtr<FiniteTimeAction> action;
         double start;    // seconds into the sequence
         double duration; // seconds
+        double end;      // start + duration
     };
 
     explicit Sequence(const std::vector<FiniteTimeAction*>& actions);
