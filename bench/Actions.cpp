@@ -1,6 +1,7 @@
 // Cost of stepping actions: many nodes each running a looping sequence with an ease and a call (the
-// steady state of a busy scene), and nodes that start and finish a short action every frame (the
-// manager's bookkeeping for added and finished actions).
+// steady state of a busy scene), nodes that start and finish a short action every frame (the
+// manager's bookkeeping for added and finished actions), and stopping every node's actions node by
+// node, as a scene's cleanup does (should grow linearly with the nodes).
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/Ease.h"
@@ -71,5 +72,25 @@ void BM_ActionChurn(benchmark::State& state) {
     Director::getInstance().reset();
 }
 BENCHMARK(BM_ActionChurn)->ArgName("nodes")->Arg(2000);
+
+void BM_ActionTeardown(benchmark::State& state) {
+    Director::getInstance().reset();
+    ActionManager& manager = Director::getInstance().getActionManager();
+    const auto nodes = makeNodes(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const RefPtr<Node>& node : nodes) {
+            manager.addAction(RepeatForever::create(MoveBy::create(1, {10, 0})), node.get(), false);
+        }
+        AutoreleasePool::instance().drain();
+        state.ResumeTiming();
+        for (const RefPtr<Node>& node : nodes) {
+            manager.removeAllActionsFromTarget(node.get());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    Director::getInstance().reset();
+}
+BENCHMARK(BM_ActionTeardown)->ArgName("nodes")->Arg(500)->Arg(2000);
 
 } // namespace

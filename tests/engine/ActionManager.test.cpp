@@ -65,6 +65,31 @@ TEST_F(ActionManagerTest, AStepMayRemoveActionsThatHaveNotBeenSteppedYet) {
     EXPECT_EQ(victim->lastT, -1) << "removed before its turn: not stepped";
 }
 
+// Stopping most nodes' actions makes the manager drop their bookkeeping; the nodes left keep their
+// order, pause state and lookups, and a stopped node that runs again goes to the end.
+TEST_F(ActionManagerTest, NodesLeftAfterOthersStopKeepTheirOrderAndState) {
+    std::vector<RefPtr<Node>> nodes;
+    for (int i = 0; i < 6; ++i) {
+        nodes.emplace_back(Node::create());
+        const std::string name = "n" + std::to_string(i);
+        manager().addAction(Sequence::create({DelayTime::create(0.1f), note(name, journal)}), nodes.back().get(), false);
+    }
+    for (const int stopped : {0, 2, 3, 4}) {
+        manager().removeAllActionsFromTarget(nodes[stopped].get());
+    }
+    manager().addAction(Sequence::create({DelayTime::create(0.1f), note("n2 again", journal)}), nodes[2].get(), false);
+    manager().addAction(Sequence::create({DelayTime::create(0.1f), note("n1 second", journal)}), nodes[1].get(),
+                        false);
+    manager().pauseTarget(nodes[5].get());
+    EXPECT_EQ(manager().getNumberOfRunningActionsInTarget(nodes[0].get()), 0u);
+    EXPECT_EQ(manager().getNumberOfRunningActionsInTarget(nodes[1].get()), 2u);
+    step(0.1f);
+    EXPECT_EQ(journal, (Journal{"n1", "n1 second", "n2 again"}));
+    manager().resumeTarget(nodes[5].get());
+    step(0.1f);
+    EXPECT_EQ(journal, (Journal{"n1", "n1 second", "n2 again", "n5"}));
+}
+
 TEST_F(ActionManagerTest, APausedNodeStandsStillUntilResumed) {
     node()->setPosition(0, 0);
     run(MoveBy::create(1, {100, 0}));
