@@ -9,10 +9,11 @@
 
 namespace skeleton {
 
+class BoneTimeline;
+
 class Animation {
 public:
-    Animation(std::string name, std::vector<std::unique_ptr<Timeline>> timelines, float duration)
-        : name_(std::move(name)), timelines_(std::move(timelines)), duration_(duration) {}
+    Animation(std::string name, std::vector<std::unique_ptr<Timeline>> timelines, float duration);
 
     // Poses the skeleton at `time`; a looping animation wraps time into its duration.
     void apply(Skeleton& skeleton, float time, bool loop, float alpha, MixBlend blend) const;
@@ -24,6 +25,10 @@ public:
 private:
     std::string name_;
     std::vector<std::unique_ptr<Timeline>> timelines_;
+    // The same timelines split by kind, for apply: bone timelines key nothing that the others
+    // do, so they may go first, together, in their own order.
+    std::vector<const BoneTimeline*> boneTimelines_;
+    std::vector<const Timeline*> otherTimelines_;
     float duration_;
 };
 

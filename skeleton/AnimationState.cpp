@@ -202,6 +202,12 @@ void AnimationState::applyMixingFrom(Skeleton& skeleton, TrackEntry& from, float
 
 void AnimationState::applyCurrent(Skeleton& skeleton, TrackEntry& entry, bool mixing, float mix, MixBlend blend) {
     const float time = entry.animationTime();
+    if (!mixing) {
+        // Every timeline at the same weight and blend (switches ignore the weight).
+        entry.animation->apply(skeleton, time, false, entry.alpha * mix, blend);
+        entry.nextTrackLast = entry.trackTime;
+        return;
+    }
     const auto& timelines = entry.animation->timelines();
     for (std::size_t k = 0; k < timelines.size(); ++k) {
         const Timeline& timeline = *timelines[k];
@@ -209,7 +215,7 @@ void AnimationState::applyCurrent(Skeleton& skeleton, TrackEntry& entry, bool mi
             timeline.apply(skeleton, time, 1, blend);
             continue;
         }
-        const bool shared = mixing && k < entry.sharedTimelines.size() && entry.sharedTimelines[k];
+        const bool shared = k < entry.sharedTimelines.size() && entry.sharedTimelines[k];
         timeline.apply(skeleton, time, entry.alpha * mix, shared ? MixBlend::Replace : blend);
     }
     entry.nextTrackLast = entry.trackTime;

@@ -77,12 +77,7 @@ void Bone::setToSetupPose() {
     applied_ = pose_;
 }
 
-void Bone::updateLocalAxes() {
-    applied_ = pose_;
-    updateAppliedAxes();
-}
-
-void Bone::updateAppliedAxes() {
+[[gnu::always_inline]] inline void Bone::localAxesFromApplied() {
     const Axes l = localAxes(applied_.rotation, applied_);
     la_ = l.a;
     lb_ = l.b;
@@ -90,30 +85,31 @@ void Bone::updateAppliedAxes() {
     ld_ = l.d;
 }
 
-void Bone::updateWorldTransform(const Bone* parent, const Placement& placement) {
+// Everything is read before anything is written: the compiler cannot tell `parent` from `this`.
+[[gnu::always_inline]] inline void Bone::worldFromParent(const Bone* parent, const Placement& placement) {
     const BonePose& p = applied_;
     const Axes l{la_, lb_, lc_, ld_};
+    const auto setWorld = [this](const Axes& w, float x, float y) {
+        a_ = w.a;
+        b_ = w.b;
+        c_ = w.c;
+        d_ = w.d;
+        worldX_ = x;
+        worldY_ = y;
+    };
     if (parent == nullptr) {
-        a_ = l.a * placement.scaleX;
-        b_ = l.b * placement.scaleX;
-        c_ = l.c * placement.scaleY;
-        d_ = l.d * placement.scaleY;
-        worldX_ = p.x * placement.scaleX + placement.x;
-        worldY_ = p.y * placement.scaleY + placement.y;
+        setWorld({l.a * placement.scaleX, l.b * placement.scaleX, l.c * placement.scaleY, l.d * placement.scaleY},
+                 p.x * placement.scaleX + placement.x, p.y * placement.scaleY + placement.y);
         return;
     }
-    worldX_ = parent->a_ * p.x + parent->b_ * p.y + parent->worldX_;
-    worldY_ = parent->c_ * p.x + parent->d_ * p.y + parent->worldY_;
+    const Axes m{parent->a_, parent->b_, parent->c_, parent->d_};
+    const float x = m.a * p.x + m.b * p.y + parent->worldX_;
+    const float y = m.c * p.x + m.d * p.y + parent->worldY_;
     Axes world{};
     switch (p.inherit) {
-    case Inherit::Normal: {
-        world = multiply({parent->a_, parent->b_, parent->c_, parent->d_}, l);
-        a_ = world.a;
-        b_ = world.b;
-        c_ = world.c;
-        d_ = world.d;
+    case Inherit::Normal:
+        setWorld(multiply(m, l), x, y);
         return;
-    }
     case Inherit::OnlyTranslation:
         world = l;
         break;
@@ -125,10 +121,19 @@ void Bone::updateWorldTransform(const Bone* parent, const Placement& placement) 
         world = withoutParentScale(*parent, p, placement, p.inherit == Inherit::NoScale);
         break;
     }
-    a_ = world.a * placement.scaleX;
-    b_ = world.b * placement.scaleX;
-    c_ = world.c * placement.scaleY;
-    d_ = world.d * placement.scaleY;
+    setWorld({world.a * placement.scaleX, world.b * placement.scaleX, world.c * placement.scaleY,
+              world.d * placement.scaleY},
+             x, y);
+}
+
+void Bone::updateAppliedAxes() { localAxesFromApplied(); }
+
+void Bone::updateWorldTransform(const Bone* parent, const Placement& placement) { worldFromParent(parent, placement); }
+
+void Bone::updateFromPose(const Bone* parent, const Placement& placement) {
+    applied_ = pose_;
+    localAxesFromApplied();
+    worldFromParent(parent, placement);
 }
 
 float Bone::getWorldRotationX() const { return std::atan2(c_, a_) * kDegrees; }

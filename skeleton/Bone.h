@@ -23,10 +23,10 @@ public:
     explicit Bone(const BoneData& data) : data_(&data) { setToSetupPose(); }
 
     void setToSetupPose();
-    // World transforms come in two steps: the bone's own axes from its local values (independent of
-    // every other bone, so a whole skeleton's worth overlaps in the processor), then the parent's
-    // transform applied. `parent` is null for the root; it must be up to date already.
-    void updateLocalAxes(); // also resets the applied pose to the local one
+    // World transforms come in two steps: the bone's own axes from its local values, then the
+    // parent's transform applied. `parent` is null for the root; it must be up to date already.
+    // updateFromPose does both, first resetting the applied pose to the local one.
+    void updateFromPose(const Bone* parent, const Placement& placement);
     void updateWorldTransform(const Bone* parent, const Placement& placement);
     // For constraints: change the applied pose, then refresh the axes and the world transform.
     BonePose& applied() { return applied_; }
@@ -54,6 +54,10 @@ public:
     [[nodiscard]] float getD() const { return d_; }
 
 private:
+    // The bodies of the public steps, inline in Bone.cpp so that updateFromPose runs as one piece.
+    void localAxesFromApplied();
+    void worldFromParent(const Bone* parent, const Placement& placement);
+
     const BoneData* data_;
     BonePose pose_;
     BonePose applied_;

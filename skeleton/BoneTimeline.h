@@ -17,19 +17,29 @@ public:
 
     void apply(Skeleton& skeleton, float time, float alpha, MixBlend blend) const override;
     [[nodiscard]] float duration() const override;
+    // Each of `timelines` in turn, as apply would: one call for all of an animation's bone
+    // timelines, with no dispatch per timeline.
+    static void applyAll(const std::vector<const BoneTimeline*>& timelines, Skeleton& skeleton, float time, float alpha,
+                         MixBlend blend);
 
 private:
     static constexpr int kMaxValues = 2;
+    // The key values at `time` into the bone's pose, for `Count` values that all add to setup
+    // (or all multiply it) as this timeline's do.
+    void applyInline(Skeleton& skeleton, float time, float alpha, MixBlend blend) const;
+    template <int Count, bool Multiplies>
+    void applyValues(BonePose& pose, const BoneData& data, float time, float alpha, MixBlend blend) const;
+
     // Where a value goes, looked up once rather than every frame.
     struct Target {
         float BonePose::*pose = nullptr;
         float BoneData::*setup = nullptr;
-        bool multiplies = false; // scales multiply the setup value, the rest add to it
-        bool angle = false;
     };
 
     int bone_;
     int valueCount_;
+    bool multiplies_; // scales multiply the setup value, the rest add to it
+    bool angle_;      // rotations blend the short way round
     Target targets_[kMaxValues];
     CurveFrames frames_;
 };

@@ -47,17 +47,18 @@ void Skeleton::setSlotsToSetupPose() {
 }
 
 void Skeleton::updateWorldTransform() {
-    for (Bone& bone : bones_) {
-        bone.updateLocalAxes();
-    }
+    Bone* const bones = bones_.data();
     for (const UpdateStep& step : updateOrder_) {
         if (step.constraint >= 0) {
             IkSolver::apply(*this, data_->ikConstraints[step.constraint]);
             continue;
         }
-        Bone& bone = bones_[step.bone];
-        const int parent = bone.getData().parent;
-        bone.updateWorldTransform(parent < 0 ? nullptr : &bones_[parent], placement_);
+        const Bone* parent = step.parent < 0 ? nullptr : bones + step.parent;
+        if (step.firstVisit) {
+            bones[step.bone].updateFromPose(parent, placement_);
+        } else {
+            bones[step.bone].updateWorldTransform(parent, placement_);
+        }
     }
 }
 
@@ -74,7 +75,7 @@ void Skeleton::buildUpdateOrder() {
         if (parent >= 0) {
             self(parent, self);
         }
-        updateOrder_.push_back({index, -1});
+        updateOrder_.push_back({index, -1, -1, false});
         placed[index] = true;
     };
     std::vector<int> constraints(data_->ikConstraints.size());
@@ -92,7 +93,7 @@ void Skeleton::buildUpdateOrder() {
         }
         place(constraint.target, place);
         place(constraint.bones.back(), place);
-        updateOrder_.push_back({-1, index});
+        updateOrder_.push_back({-1, index, -1, false});
         for (std::size_t i = 0; i < bones_.size(); ++i) {
             const bool constrained = std::find(constraint.bones.begin(), constraint.bones.end(),
                                                static_cast<int>(i)) != constraint.bones.end();
@@ -106,6 +107,15 @@ void Skeleton::buildUpdateOrder() {
     }
     for (std::size_t i = 0; i < bones_.size(); ++i) {
         place(static_cast<int>(i), place);
+    }
+    // A bone's first step also takes its pose afresh; later ones follow what constraints did to it.
+    std::vector<bool> visited(bones_.size(), false);
+    for (UpdateStep& step : updateOrder_) {
+        if (step.constraint < 0) {
+            step.parent = bones_[step.bone].getData().parent;
+            step.firstVisit = !visited[step.bone];
+            visited[step.bone] = true;
+        }
     }
 }
 

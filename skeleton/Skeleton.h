@@ -47,6 +47,8 @@ private:
     struct UpdateStep {
         int bone;
         int constraint; // -1 for a bone step
+        int parent;     // the bone's parent, -1 for the root
+        bool firstVisit; // the bone's first step this pass
     };
     void updateActiveBones();
     void buildUpdateOrder();

@@ -66,10 +66,6 @@ void Layer::onExit() {
     updateRegistration();
 }
 
-void Layer::onTouchesBegan(const std::vector<Touch*>& touches) { (void)touches; }
-void Layer::onTouchesMoved(const std::vector<Touch*>& touches) { (void)touches; }
-void Layer::onTouchesEnded(const std::vector<Touch*>& touches) { (void)touches; }
-void Layer::onTouchesCancelled(const std::vector<Touch*>& touches) { (void)touches; }
 void Layer::onKeyBackClicked() {}
 
 } // namespace engine

@@ -7,8 +7,6 @@
 #include "engine/input/TouchHandlers.h"
 #include "engine/scene/Node.h"
 
-#include <vector>
-
 namespace engine {
 
 class Layer : public Node, public MultiTouchHandler, public BackKeyHandler {
@@ -21,10 +19,8 @@ public:
     void setKeypadEnabled(bool enabled);
     [[nodiscard]] bool isKeypadEnabled() const { return keypadEnabled_; }
 
-    void onTouchesBegan(const std::vector<Touch*>& touches) override;
-    void onTouchesMoved(const std::vector<Touch*>& touches) override;
-    void onTouchesEnded(const std::vector<Touch*>& touches) override;
-    void onTouchesCancelled(const std::vector<Touch*>& touches) override;
+    // Override MultiTouchHandler's onTouchesBegan / Moved / Ended / Cancelled (no-ops by default) to
+    // take touches, and this for the back key.
     void onKeyBackClicked() override;
 
     void onEnter() override;

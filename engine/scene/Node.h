@@ -179,28 +179,29 @@ private:
     void sortChildrenIfNeeded() const;
     void markTransformDirty() { transformDirty_ = true; }
 
+    // What a frame's visit and draw read comes first, so that it shares few cache lines.
+    mutable AffineTransform localTransform_; // cached getNodeToParentTransform()
+    mutable bool transformDirty_ = true;
+    bool visible_ = true;
+    uint8_t opacity_ = 255;
+    Color3B color_;
+    bool cascadeOpacity_ = false;
+    bool cascadeColor_ = false;
+    mutable bool childrenNeedSort_ = false;
+    bool running_ = false;
+    int localZOrder_ = 0;
+    Node* parent_ = nullptr;              // not owning
+    mutable std::vector<Node*> children_; // each retained
     Vec2 position_;
     Vec2 anchor_;
     Size contentSize_;
     float scaleX_ = 1;
     float scaleY_ = 1;
     float rotation_ = 0;
-    bool visible_ = true;
-    uint8_t opacity_ = 255;
-    Color3B color_;
-    bool cascadeOpacity_ = false;
-    bool cascadeColor_ = false;
-    int localZOrder_ = 0;
     unsigned arrivalOrder_ = 0;
     unsigned nextArrivalOrder_ = 0; // handed to the next child added or re-ordered
     int tag_ = kInvalidTag;
     std::string name_;
-    bool running_ = false;
-    Node* parent_ = nullptr; // not owning
-    mutable std::vector<Node*> children_; // each retained
-    mutable bool childrenNeedSort_ = false;
-    mutable AffineTransform localTransform_; // cached getNodeToParentTransform()
-    mutable bool transformDirty_ = true;
 };
 
 } // namespace engine

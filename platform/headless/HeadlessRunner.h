@@ -1,7 +1,8 @@
 // HeadlessRunner: the game without a window, for tests, benchmarks and screenshots. A fixed clock of
 // 1/60 s a frame, scripted input in view coordinates (window pixels, origin top-left), the host's
 // pause/resume, and SDL's software renderer on an off-screen surface that draws only when a frame is
-// captured. One runner at a time: it sets the director's view and frame size.
+// captured. One runner at a time: it starts from a reset director (no scene, no callbacks), sets the
+// view and the frame size, and resets the director again when it goes.
 #pragma once
 
 #include "engine/base/Size.h"

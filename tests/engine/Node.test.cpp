@@ -254,7 +254,7 @@ TEST_F(NodeLifecycle, ActionsRunOnlyWhileInTheRunningScene) {
     expectNear(node->getPosition(), Vec2{60, 0});
 }
 
-TEST_F(NodeLifecycle, RemovingANodeOrItsSceneStopsEveryRunningAction) {
+TEST_F(NodeLifecycle, RemovingANodeOrItsSceneOrStoppingItsActionsStopsEachRunningAction) {
     using engine::testing::Probe;
     engine::testing::Journal journal;
     engine::Scene* scene = engine::Scene::create();
@@ -275,6 +275,11 @@ TEST_F(NodeLifecycle, RemovingANodeOrItsSceneStopsEveryRunningAction) {
 
     Node* other = Node::create();
     scene->addChild(other);
+    other->runAction(Probe::create("e", 1.0f, journal));
+    other->runAction(Probe::create("f", 1.0f, journal));
+    journal.clear();
+    other->stopAllActions();
+    EXPECT_EQ(journal, (engine::testing::Journal{"e stop", "f stop"}));
     other->runAction(Probe::create("d", 1.0f, journal));
     journal.clear();
     director().replaceScene(engine::Scene::create());

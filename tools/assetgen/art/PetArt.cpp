@@ -315,13 +315,16 @@ void drawPetEar(cairo_t* cr, int pet, const Box& box)
     }
 }
 
-void drawPetBody(cairo_t* cr, int pet, const Box& box)
+void drawPetBody(cairo_t* cr, int pet, const Box& box, bool withFeet)
 {
     const PetLook& look = petLook(pet);
     const double line = outlineFor(box);
     const Style legs = pet == 4 ? patchStyle(look, box) : furStyle(look, box);
     // Feet first, the torso overlaps them.
     for (const double side : {-1.0, 1.0}) {
+        if (!withFeet) {
+            break;
+        }
         const Box foot = Box::centred(box.cx() + side * box.w * 0.22, box.bottom() - box.h * 0.1, box.w * 0.34,
                                       box.h * 0.2);
         ellipse(cr, foot, legs);
@@ -345,6 +348,18 @@ void drawPetBody(cairo_t* cr, int pet, const Box& box)
                 {look.accent.lighter(0.2), look.accent.lighter(-0.1), line * 0.7, palette::outline});
     ellipse(cr, Box::centred(torso.cx(), torso.y + torso.h * 0.13, torso.w * 0.1, torso.w * 0.1),
             soft(palette::candyYellow, line * 0.6, true));
+}
+
+void drawPetLeg(cairo_t* cr, int pet, const Box& box)
+{
+    const PetLook& look = petLook(pet);
+    const double line = outlineFor(box);
+    const Style fur = pet == 4 ? patchStyle(look, box) : furStyle(look, box);
+    const double footHeight = std::min(box.h * 0.3, box.w * 0.55);
+    roundedRect(cr, {box.x + box.w * 0.2, box.y, box.w * 0.6, box.h - footHeight * 0.5}, box.w * 0.3, fur);
+    const Box foot{box.x + line * 0.5, box.bottom() - footHeight, box.w - line, footHeight - line * 0.5};
+    ellipse(cr, foot, fur);
+    ellipse(cr, foot.part(0.3, 0.3, 0.4, 0.45), {look.belly, look.belly, 0, palette::outline});
 }
 
 void drawPetArm(cairo_t* cr, int pet, const Box& box)

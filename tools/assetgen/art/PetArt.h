@@ -24,8 +24,11 @@ void drawPetHead(cairo_t* cr, int pet, const Box& head);
 
 // One ear standing on the bottom edge of the box (left ear; mirror for the right one).
 void drawPetEar(cairo_t* cr, int pet, const Box& box);
-// Torso with belly and both legs, sitting; the neck is at the top centre of the box.
-void drawPetBody(cairo_t* cr, int pet, const Box& box);
+// Torso with belly and, unless the legs are separate parts, both feet; the neck is at the top
+// centre of the box.
+void drawPetBody(cairo_t* cr, int pet, const Box& box, bool withFeet = true);
+// One long leg hanging from the top centre of the box, its foot on the bottom edge.
+void drawPetLeg(cairo_t* cr, int pet, const Box& box);
 // One arm hanging from the top centre of the box, paw at the bottom.
 void drawPetArm(cairo_t* cr, int pet, const Box& box);
 // The tail, growing from the bottom-left corner of the box.

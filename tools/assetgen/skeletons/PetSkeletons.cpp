@@ -181,7 +181,25 @@ Rig plainPetRig(int pet)
     b.slot("tail", "tail", "tail");
     b.attach("tail", "tail", tailSide * 0.4, tailSide * 0.4);
 
-    b.region("body", rig.bodyWidth, rig.bodyHeight, [pet](cairo_t* cr, const Box& box) { drawPetBody(cr, pet, box); });
+    // A pet whose body sits a little above its root (kitten, panda) stands on separate legs that
+    // reach down to it. The bunny's root lies far below: her legs would be stilts, so she keeps her
+    // feet and the scenes' placement lifts her (she peeks over the sofa, stands behind the table).
+    const double legTop = -rig.bodyHeight * 0.35;
+    const double legLength = rig.bodyCentre.y + legTop;
+    const double lift = rig.bodyCentre.y - rig.bodyHeight / 2;
+    const bool longLegs = lift > rig.bodyHeight * 0.15 && lift < rig.bodyHeight * 0.5;
+    if (longLegs) {
+        const double legWidth = rig.bodyWidth * 0.42;
+        b.region("leg", legWidth, legLength, [pet](cairo_t* cr, const Box& box) { drawPetLeg(cr, pet, box); });
+        for (const double side : {-1.0, 1.0}) {
+            const std::string name = side < 0 ? "legL" : "legR";
+            b.bone(name, "body", side * rig.bodyWidth * 0.22, legTop);
+            b.slot(name, name, "leg");
+            b.attach(name, "leg", 0, -legLength / 2, 0, side < 0 ? 1 : -1);
+        }
+    }
+    b.region("body", rig.bodyWidth, rig.bodyHeight,
+             [pet, longLegs](cairo_t* cr, const Box& box) { drawPetBody(cr, pet, box, !longLegs); });
     b.slot("body", "body", "body");
     b.attach("body", "body", 0, 0);
 

@@ -33,6 +33,9 @@ public final class HostTest {
         frames(30);
         check("the main screen is reported 0.5 s after the splash",
               count(is("sendScreen snugglepawsgala_Main_Screen")) == 1);
+        check("the host hears the launch, the splash and the main screen in order",
+              hostCalls().equals(List.of("call_multilang 10", "hideMore", "mainScreenFalse", "mainScreenFalse",
+                                         "sendScreen snugglepawsgala_Main_Screen")));
 
         frames(70);
         if (lacksShowMore) {
@@ -99,6 +102,11 @@ public final class HostTest {
         for (int i = 0; i < n; ++i) {
             GameRenderer.nativeRender(FRAME);
         }
+    }
+
+    /** What the game asked of the host, without its log lines. */
+    private static List<String> hostCalls() {
+        return HostRecorder.snapshot().stream().map(call -> call.what).filter(what -> !what.startsWith("log ")).toList();
     }
 
     private static Predicate<HostRecorder.Call> is(String what) {
