@@ -111,12 +111,14 @@ inline int CurveFrames::searchFrame(float time) const {
     if (segment.curve == kLinear) {
         const float* second = first + valueCount_;
         const float fraction = std::min(1.0f, (time - times_[frame]) * segment.inverseLength);
+#pragma GCC unroll 2
         for (int v = 0; v < count; ++v) {
             out[v] = first[v] + (second[v] - first[v]) * fraction;
         }
         return;
     }
     const float* polyline = &bezier_[segment.curve];
+#pragma GCC unroll 2
     for (int v = 0; v < count; ++v) {
         out[v] = polylineValue(polyline + v * kPolyline, time);
     }
