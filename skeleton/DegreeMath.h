@@ -42,9 +42,9 @@ inline void sinCosDegrees(float degrees, float& sine, float& cosine) {
     const uint32_t quarters = shiftedBits - rounderBits; // modulo 2^32: the low bits are the quadrant
     const float x = (degrees - nearest * 90.0f) * kDegreesToRadians; // within ±π/4
     const float x2 = x * x;
-    // Taylor series to x^9 and x^10: truncation error below 2e-9 on ±π/4.
-    const float s = x * (1 + x2 * (-1.0f / 6 + x2 * (1.0f / 120 + x2 * (-1.0f / 5040 + x2 * (1.0f / 362880)))));
-    const float c = 1 + x2 * (-0.5f + x2 * (1.0f / 24 + x2 * (-1.0f / 720 + x2 * (1.0f / 40320 + x2 * (-1.0f / 3628800)))));
+    // Polynomials fitted for the least largest error on ±π/4 (below 8e-8 in float arithmetic).
+    const float s = x + (x * x2) * (-0.16666655f + x2 * (0.008332178f + x2 * -0.00019517298f));
+    const float c = (1 - 0.5f * x2) + (x2 * x2) * (0.041666646f + x2 * (-0.0013887368f + x2 * 2.443845e-05f));
     // Quadrant q: sine is s, c, -s, -c and cosine c, -s, -c, s, without branches.
     const bool odd = (quarters & 1) != 0;
     sine = detail::withSignFlipped(odd ? c : s, (quarters & 2) << 30);
