@@ -20,7 +20,16 @@ struct BoneAxes {
 };
 
 // A bone's own rotation, scale and shear; `rotation` may already have a parent's angle removed.
-BoneAxes localAxes(float rotation, const BonePose& pose);
+inline BoneAxes localAxes(float rotation, const BonePose& p) {
+    float sinX, cosX;
+    sinCosDegrees(rotation + p.shearX, sinX, cosX);
+    if (p.shearY == p.shearX) {
+        return {cosX * p.scaleX, -sinX * p.scaleY, sinX * p.scaleX, cosX * p.scaleY};
+    }
+    float sinY, cosY;
+    sinCosDegrees(rotation + 90 + p.shearY, sinY, cosY);
+    return {cosX * p.scaleX, cosY * p.scaleY, sinX * p.scaleX, sinY * p.scaleY};
+}
 
 // Where the skeleton sits in its space and how it is scaled as a whole (negative mirrors).
 struct Placement {
@@ -77,17 +86,6 @@ private:
     BoneAxes world_;
     float worldX_ = 0, worldY_ = 0;
 };
-
-inline BoneAxes localAxes(float rotation, const BonePose& p) {
-    float sinX, cosX;
-    sinCosDegrees(rotation + p.shearX, sinX, cosX);
-    if (p.shearY == p.shearX) {
-        return {cosX * p.scaleX, -sinX * p.scaleY, sinX * p.scaleX, cosX * p.scaleY};
-    }
-    float sinY, cosY;
-    sinCosDegrees(rotation + 90 + p.shearY, sinY, cosY);
-    return {cosX * p.scaleX, cosY * p.scaleY, sinX * p.scaleX, sinY * p.scaleY};
-}
 
 // Everything is read before anything is written: the compiler cannot tell `parent` from `this`.
 inline void Bone::updateWorld(const Bone* parent, const Placement& placement) {

@@ -21,11 +21,13 @@ std::vector<uint64_t> idsOf(int bone, const std::vector<Property>& properties) {
 
 BoneTimeline::BoneTimeline(int bone, std::vector<Property> properties, CurveFrames frames)
     : Timeline(idsOf(bone, properties), false), bone_(bone),
-      valueCount_(std::min(static_cast<int>(properties.size()), kMaxValues)),
-      multiplies_(properties[0] == Property::ScaleX || properties[0] == Property::ScaleY),
-      angle_(properties[0] == Property::Rotate), frames_(std::move(frames)) {
-    shape_ = valueCount_ == 1 ? (multiplies_ ? Shape::OneMultiplied : Shape::OneAdded)
-                              : (multiplies_ ? Shape::TwoMultiplied : Shape::TwoAdded);
+      valueCount_(std::min({static_cast<int>(properties.size()), frames.valueCount(), kMaxValues})),
+      angle_(!properties.empty() && properties[0] == Property::Rotate), frames_(std::move(frames)) {
+    const bool multiplies =
+        !properties.empty() && (properties[0] == Property::ScaleX || properties[0] == Property::ScaleY);
+    const Shape shapes[] = {Shape::Nothing, multiplies ? Shape::OneMultiplied : Shape::OneAdded,
+                            multiplies ? Shape::TwoMultiplied : Shape::TwoAdded};
+    shape_ = shapes[std::max(valueCount_, 0)];
     for (int v = 0; v < valueCount_; ++v) {
         Target& target = targets_[v];
         switch (properties[v]) {
@@ -82,6 +84,7 @@ template <bool FullWeight>
 [[gnu::always_inline]] inline void BoneTimeline::applyShaped(Skeleton& skeleton, float time, float alpha,
                                                              MixBlend blend) const {
     switch (shape_) {
+    case Shape::Nothing: break;
     case Shape::OneAdded: applyValues<1, false, FullWeight>(skeleton, time, alpha, blend); break;
     case Shape::OneMultiplied: applyValues<1, true, FullWeight>(skeleton, time, alpha, blend); break;
     case Shape::TwoAdded: applyValues<2, false, FullWeight>(skeleton, time, alpha, blend); break;

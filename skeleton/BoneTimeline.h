@@ -26,7 +26,7 @@ private:
     static constexpr int kMaxValues = 2;
     // How many values, and whether they multiply setup (scales) or add to it: fixed per timeline,
     // so the frame loop switches once per timeline and the value loops unroll.
-    enum class Shape : uint8_t { OneAdded, OneMultiplied, TwoAdded, TwoMultiplied };
+    enum class Shape : uint8_t { Nothing, OneAdded, OneMultiplied, TwoAdded, TwoMultiplied };
 
     template <bool FullWeight>
     void applyShaped(Skeleton& skeleton, float time, float alpha, MixBlend blend) const;
@@ -41,8 +41,7 @@ private:
 
     int bone_;
     int valueCount_;
-    bool multiplies_; // scales multiply the setup value, the rest add to it
-    bool angle_;      // rotations blend the short way round
+    bool angle_; // rotations blend the short way round
     Shape shape_;
     Target targets_[kMaxValues];
     CurveFrames frames_;
