@@ -62,17 +62,18 @@ std::string FontCache::resolve(const std::string& family) {
         const std::string candidates[] = {hasFontExtension(family) ? family : std::string(),
                                           hasFontExtension(family) ? "fonts/" + family : std::string(),
                                           "fonts/" + family + ".ttf", "fonts/" + family + ".otf"};
+        // Quietly: a family that leads nowhere (even out of the roots) gets the one line below.
         for (const auto& candidate : candidates) {
-            if (!candidate.empty() && files.isFileExist(candidate)) {
-                return files.fullPathForFilename(candidate);
+            if (FileUtils::Resolved found = files.resolve(candidate); found.outcome == FileUtils::Lookup::Found) {
+                return std::move(found.path);
             }
         }
     }
     if (reported_.insert(family).second) {
         log("Label: font '%s' not found; using the default font", family.c_str());
     }
-    if (files.isFileExist(kDefaultFontAsset)) {
-        return files.fullPathForFilename(kDefaultFontAsset);
+    if (FileUtils::Resolved found = files.resolve(kDefaultFontAsset); found.outcome == FileUtils::Lookup::Found) {
+        return std::move(found.path);
     }
     return isSystemFile(kSystemFallback) ? kSystemFallback : std::string();
 }

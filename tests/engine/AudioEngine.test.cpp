@@ -105,8 +105,12 @@ TEST_F(AudioEngineTest, MissingSoundsAreLoggedOnceAndStaySilent) {
     EXPECT_EQ(audio.playEffect("no such.mp3"), 0U);
     audio.playBackgroundMusic("no music.mp3", true);
     audio.stopEffect(0);
+    EXPECT_EQ(audio.playEffect("../outside.mp3"), 0U);
+    EXPECT_EQ(audio.playEffect("../outside.mp3"), 0U);
     EXPECT_EQ(log.count("no such.mp3"), 1U);
     EXPECT_EQ(log.count("no music.mp3"), 1U);
+    EXPECT_EQ(log.count("refused"), 1U);
+    EXPECT_EQ(log.lines.size(), 3U);
     EXPECT_TRUE(recorder->trace().empty());
     EXPECT_FALSE(audio.isBackgroundMusicPlaying());
 }
