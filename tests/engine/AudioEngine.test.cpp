@@ -162,3 +162,23 @@ TEST_F(AudioEngineTest, MixerStopsOnlyTheSoundOfTheGivenId) {
     audio.stopAllEffects();
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
+
+TEST_F(AudioEngineTest, MixerPlaysRealMp3MusicOnALoopAndMp3Effects) {
+    const std::string assets = SNUGGLE_ASSET_DIR;
+    engine::FileUtils::getInstance().setAssetRoots({assets});
+    if (!engine::FileUtils::getInstance().isFileExist("MUSIC.mp3")) {
+        GTEST_SKIP() << "no generated MP3 assets in '" << assets << "'";
+    }
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    enginetest::LogCapture log;
+    auto& audio = AudioEngine::getInstance();
+    audio.useDeviceBackend();
+    ::unsetenv("SDL_AUDIODRIVER");
+    audio.playBackgroundMusic("MUSIC.mp3", true);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_NE(audio.playEffect("MARVELOUS .mp3"), 0U);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    audio.stopBackgroundMusic();
+    audio.stopAllEffects();
+}
