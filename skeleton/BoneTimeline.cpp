@@ -55,7 +55,8 @@ template <int Count, bool Multiplies, bool FullWeight>
     }
     BonePose& pose = bone.pose();
     const BoneData& data = bone.getData();
-    if (time < frames_.time(0)) {
+    float keys[Count];
+    if (!frames_.evaluate<Count>(time, keys)) {
         if (blend == MixBlend::Setup) {
             for (int v = 0; v < Count; ++v) {
                 pose.*targets_[v].pose = data.*targets_[v].setup;
@@ -63,8 +64,6 @@ template <int Count, bool Multiplies, bool FullWeight>
         }
         return;
     }
-    float keys[Count];
-    frames_.evaluate<Count>(time, keys);
     for (int v = 0; v < Count; ++v) {
         float& current = pose.*targets_[v].pose;
         const float setup = data.*targets_[v].setup;
