@@ -229,10 +229,12 @@ private:
                 pendingKey.reset();
                 return !failed();
             }
-            if (map.count(*pendingKey) != 0) {
-                warn(pendingNode, "duplicate key '" + *pendingKey + "'; the last value is kept");
+            // One lookup: try_emplace leaves the key and the value alone when the key is already there.
+            const auto [slot, added] = map.try_emplace(std::move(*pendingKey), std::move(*v));
+            if (!added) {
+                warn(pendingNode, "duplicate key '" + slot->first + "'; the last value is kept");
+                slot->second = std::move(*v);
             }
-            map.insert_or_assign(std::move(*pendingKey), std::move(*v));
             pendingKey.reset();
             return true;
         });
