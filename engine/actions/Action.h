@@ -7,6 +7,8 @@
 
 #include "engine/base/Ref.h"
 
+#include <cmath>
+
 namespace engine {
 
 class Node;
@@ -43,10 +45,11 @@ class FiniteTimeAction : public Action {
 public:
     [[nodiscard]] FiniteTimeAction* clone() const override = 0;
     [[nodiscard]] float getDuration() const { return duration_; }
-    void setDuration(float duration) { duration_ = duration; }
+    // A negative or non-finite duration is kept as 0, so that steps and containers use it unchecked.
+    void setDuration(float duration) { duration_ = duration > 0 && std::isfinite(duration) ? duration : 0.0f; }
 
 protected:
-    float duration_ = 0;
+    float duration_ = 0; // positive and finite, or 0: only setDuration() writes it
 };
 
 } // namespace engine

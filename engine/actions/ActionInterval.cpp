@@ -5,17 +5,8 @@
 
 namespace engine {
 
-namespace {
-// Float frame times rarely sum to the duration exactly; this much short of it counts as there.
-constexpr double kTimeTolerance = 1e-6;
-} // namespace
-
 ActionInterval::ActionInterval(float duration) {
-    duration_ = usableDuration(duration);
-}
-
-float ActionInterval::usableDuration(float duration) {
-    return duration > 0 && std::isfinite(duration) ? duration : 0.0f;
+    setDuration(duration);
 }
 
 void ActionInterval::startWithTarget(Node* target) {
@@ -32,11 +23,7 @@ void ActionInterval::step(float dt) {
         update(1);
         return;
     }
-    update(static_cast<float>(std::clamp(elapsed_ / usableDuration(duration_), 0.0, 1.0)));
-}
-
-bool ActionInterval::isDone() const {
-    return elapsed_ + kTimeTolerance >= usableDuration(duration_);
+    update(static_cast<float>(std::clamp(elapsed_ / duration_, 0.0, 1.0)));
 }
 
 } // namespace engine

@@ -14,12 +14,10 @@ public:
     [[nodiscard]] ActionInterval* clone() const override = 0;
 
     void startWithTarget(Node* target) override;
-    void step(float dt) override;
-    [[nodiscard]] bool isDone() const override;
+    // Final, with isDone(): containers holding an ActionInterval call them directly, once a frame each.
+    void step(float dt) final;
+    [[nodiscard]] bool isDone() const final { return elapsed_ + kEndTolerance >= duration_; }
     [[nodiscard]] float getElapsed() const { return static_cast<float>(elapsed_); }
-
-    // The duration containers and steps use: `duration` when positive and finite, else 0.
-    [[nodiscard]] static float usableDuration(float duration);
 
 protected:
     explicit ActionInterval(float duration);
@@ -30,6 +28,9 @@ protected:
     [[nodiscard]] bool stillRunning(unsigned startCount) const { return target_ && startCount == starts_; }
 
 private:
+    // Float frame times rarely sum to the duration exactly; this much short of it counts as there.
+    static constexpr double kEndTolerance = 1e-6;
+
     double elapsed_ = 0; // double, so that many small steps add up to the duration without drift
     unsigned starts_ = 0;
 };

@@ -12,7 +12,10 @@
 namespace engine {
 
 // Removal during a step only marks entries; they are released in a sweep once no step or removal loop
-// is under way, so indices and references held by the loops stay valid.
+// is under way, so indices and references held by the loops stay valid. The sweep visits only the
+// targets that had an entry marked; a target left without entries is dropped from the lookup at once
+// and from the stepping order once such targets make up half of it, so stopping every node's actions
+// one by one (a scene's cleanup) takes linear time.
 struct ActionManager::Impl {
     struct Entry {
         RefPtr<Action> action;
@@ -22,31 +25,35 @@ struct ActionManager::Impl {
     struct Target {
         Node* node; // not owning; retained only while its actions are stepped
         bool paused;
+        bool marked = false;    // listed in `marked`
+        std::size_t live = 0;   // entries not marked removed
         std::vector<Entry> entries;
     };
 
     std::vector<std::unique_ptr<Target>> targets; // in order of first use
     std::unordered_map<const Node*, Target*> byNode;
-    unsigned long updates = 0; // count of update() calls begun
-    int busy = 0;              // nesting depth of loops over the entries
-    bool anyRemoved = false;   // whether a sweep has work to do
+    std::vector<Target*> marked;  // targets with entries marked removed, each once
+    std::size_t emptyTargets = 0; // targets swept bare, still in `targets`
+    unsigned long updates = 0;    // count of update() calls begun
+    int busy = 0;                 // nesting depth of loops over the entries
 
     Target* find(const Node* node) const {
         const auto it = byNode.find(node);
         return it == byNode.end() ? nullptr : it->second;
     }
 
-    static bool hasLiveEntries(const Target& target) {
-        return std::any_of(target.entries.begin(), target.entries.end(), [](const Entry& e) { return !e.removed; });
-    }
-
-    // Marks the entry removed and stops its action; returns false when it already was.
-    bool remove(Entry& entry) {
+    // Marks the entry removed and stops its action; returns false when it already was. The entry holds
+    // the action until the sweep, which waits for the caller's loop to end.
+    bool remove(Target& target, Entry& entry) {
         if (entry.removed) {
             return false;
         }
         entry.removed = true;
-        anyRemoved = true;
+        --target.live;
+        if (!target.marked) {
+            target.marked = true;
+            marked.push_back(&target);
+        }
         RefPtr<Action> keep = entry.action; // stop() may drop the last other reference
         keep->stop();
         return true;
@@ -56,12 +63,14 @@ struct ActionManager::Impl {
     // destructor calls back into the manager: so the structures are put in order first and the
     // references dropped last.
     void sweep() {
-        if (busy > 0 || !anyRemoved) {
+        if (busy > 0 || marked.empty()) {
             return;
         }
-        anyRemoved = false;
+        const std::vector<Target*> swept = std::move(marked);
+        marked.clear();
         std::vector<RefPtr<Action>> released;
-        for (auto& target : targets) {
+        for (Target* target : swept) {
+            target->marked = false;
             auto& entries = target->entries;
             for (Entry& entry : entries) {
                 if (entry.removed) {
@@ -71,11 +80,16 @@ struct ActionManager::Impl {
             entries.erase(std::remove_if(entries.begin(), entries.end(), [](const Entry& e) { return e.removed; }),
                           entries.end());
             if (entries.empty()) {
-                byNode.erase(target->node);
+                byNode.erase(target->node); // an actionless target gets no entries again: a new one is made
+                ++emptyTargets;
             }
         }
-        targets.erase(std::remove_if(targets.begin(), targets.end(), [](const auto& t) { return t->entries.empty(); }),
-                      targets.end());
+        if (emptyTargets * 2 > targets.size()) {
+            targets.erase(
+                std::remove_if(targets.begin(), targets.end(), [](const auto& t) { return t->entries.empty(); }),
+                targets.end());
+            emptyTargets = 0;
+        }
         released.clear();
     }
 
@@ -109,13 +123,14 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     Impl::Target* element = impl_->find(target);
     if (!element) {
-        impl_->targets.push_back(std::make_unique<Impl::Target>(Impl::Target{target, paused, {}}));
+        impl_->targets.push_back(std::make_unique<Impl::Target>(Impl::Target{target, paused, false, 0, {}}));
         element = impl_->targets.back().get();
         impl_->byNode.emplace(target, element);
-    } else if (!Impl::hasLiveEntries(*element)) {
+    } else if (element->live == 0) {
         element->paused = paused; // what is left belongs to a node gone at this address, or to none
     }
     element->entries.push_back(Impl::Entry{action, impl_->updates});
+    ++element->live;
     action->startWithTarget(target);
 }
 
@@ -129,7 +144,7 @@ void ActionManager::removeAction(Action* action) {
     }
     impl_->guarded([&] {
         for (auto& entry : element->entries) {
-            if (entry.action == action && impl_->remove(entry)) {
+            if (entry.action == action && impl_->remove(*element, entry)) {
                 return;
             }
         }
@@ -144,7 +159,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
     impl_->guarded([&] {
         for (auto& entry : element->entries) {
             if (!entry.removed && entry.action->getTag() == tag) {
-                impl_->remove(entry);
+                impl_->remove(*element, entry);
                 return;
             }
         }
@@ -160,7 +175,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
         // By index: a stop() may run new actions on this node, which are kept.
         const std::size_t count = element->entries.size();
         for (std::size_t i = 0; i < count; ++i) {
-            impl_->remove(element->entries[i]);
+            impl_->remove(*element, element->entries[i]);
         }
     });
 }
@@ -178,11 +193,7 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 
 std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     const Impl::Target* element = impl_->find(target);
-    if (!element) {
-        return 0;
-    }
-    return static_cast<std::size_t>(std::count_if(element->entries.begin(), element->entries.end(),
-                                                  [](const Impl::Entry& e) { return !e.removed; }));
+    return element ? element->live : 0;
 }
 
 void ActionManager::pauseTarget(const Node* target) {
@@ -201,20 +212,23 @@ void ActionManager::update(float dt) {
     const unsigned long thisUpdate = ++impl_->updates;
     impl_->guarded([&] {
         // By index throughout: steps may add targets and entries (vectors grow) and remove them (marks).
+        // The entries keep their actions alive through a step: nothing is released before the sweep.
         for (std::size_t i = 0; i < impl_->targets.size(); ++i) { // NOLINT(modernize-loop-convert)
             Impl::Target* element = impl_->targets[i].get();
-            if (element->paused || !Impl::hasLiveEntries(*element)) {
+            if (element->paused || element->live == 0) {
                 continue;
             }
             const RefPtr<Node> keepNode = element->node; // a step may remove the node from its parent
             for (std::size_t j = 0; j < element->entries.size() && !element->paused; ++j) {
-                if (element->entries[j].removed || element->entries[j].addedInUpdate >= thisUpdate) {
+                Impl::Entry& entry = element->entries[j];
+                if (entry.removed || entry.addedInUpdate >= thisUpdate) {
                     continue;
                 }
-                const RefPtr<Action> action = element->entries[j].action;
+                Action* action = entry.action.get();
                 action->step(dt);
-                if (!element->entries[j].removed && action->isDone()) {
-                    impl_->remove(element->entries[j]);
+                Impl::Entry& stepped = element->entries[j]; // the step may have grown the vector
+                if (!stepped.removed && action->isDone()) {
+                    impl_->remove(*element, stepped);
                 }
             }
         }

@@ -23,7 +23,7 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
 }
 
 Repeat::Repeat(FiniteTimeAction* action, unsigned times)
-    : ActionInterval(static_cast<float>(usableDuration(action->getDuration()) * static_cast<double>(times))),
+    : ActionInterval(static_cast<float>(action->getDuration() * static_cast<double>(times))),
       inner_(action), times_(times) {}
 
 Repeat* Repeat::clone() const {

@@ -36,7 +36,7 @@ void RepeatForever::step(float dt) {
     if (!stillRunning(run) || !inner_->isDone()) {
         return;
     }
-    const double cycle = ActionInterval::usableDuration(inner_->getDuration());
+    const double cycle = inner_->getDuration();
     double over = static_cast<double>(inner_->getElapsed()) - cycle;
     innerRunning_ = false;
     inner_->stop();

@@ -16,7 +16,7 @@ float sumOfDurations(const std::vector<FiniteTimeAction*>& actions) {
     double total = 0;
     for (const FiniteTimeAction* action : actions) {
         if (action) {
-            total += ActionInterval::usableDuration(action->getDuration());
+            total += action->getDuration();
         }
     }
     return static_cast<float>(total);
@@ -39,7 +39,7 @@ Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions) : ActionInterv
             log("Sequence: a null action was left out");
             continue;
         }
-        const double duration = usableDuration(action->getDuration());
+        const double duration = action->getDuration();
         children_.push_back(Child{action, total_, duration});
         total_ += duration;
     }
@@ -60,11 +60,12 @@ void Sequence::startWithTarget(Node* target) {
     currentRunning_ = false;
 }
 
-// The first child whose end lies beyond `time`; the last child takes everything after. Children of no
-// duration at or before `time` count as passed.
+// The first child from the current one on whose end lies beyond `time`; the last child takes everything
+// after. Children of no duration at or before `time` count as passed. Earlier children are finished, so
+// the search starts at the current one: a step usually stays within it.
 std::size_t Sequence::childAt(double time) const {
     const double reached = time + kTimeTolerance + kRelativeTolerance * total_;
-    std::size_t index = 0;
+    std::size_t index = current_;
     while (index + 1 < children_.size() && children_[index].start + children_[index].duration <= reached) {
         ++index;
     }

@@ -15,7 +15,7 @@ float longestDuration(const std::vector<FiniteTimeAction*>& actions) {
     float longest = 0;
     for (const FiniteTimeAction* action : actions) {
         if (action) {
-            longest = std::max(longest, ActionInterval::usableDuration(action->getDuration()));
+            longest = std::max(longest, action->getDuration());
         }
     }
     return longest;
@@ -38,7 +38,7 @@ Spawn::Spawn(const std::vector<FiniteTimeAction*>& actions) : ActionInterval(lon
             log("Spawn: a null action was left out");
             continue;
         }
-        children_.push_back(Child{action, usableDuration(action->getDuration()), false});
+        children_.push_back(Child{action, action->getDuration(), false});
     }
 }
 

@@ -155,6 +155,7 @@ TEST_F(PropertyActions, ADurationOfZeroOrLessCompletesOnTheFirstStep) {
         {"in a spawn", [](float d) { return Spawn::create({MoveBy::create(d, {10, 0}), DelayTime::create(d)}); }},
         {"repeated", [](float d) { return Repeat::create(MoveBy::create(d, {5, 0}), 2); }},
         {"eased", [](float d) { return EaseBounceOut::create(MoveBy::create(d, {10, 0})); }},
+        {"set later", [](float d) { MoveBy* move = MoveBy::create(1, {10, 0}); move->setDuration(d); return move; }},
     };
     // clang-format on
     for (const float duration : {0.0f, -1.0f, NAN, INFINITY}) {
