@@ -110,6 +110,8 @@ TEST_F(DirectorTest, TransitionRunsTheIncomingSceneAtOnceAndReleasesTheOutgoingO
     EXPECT_EQ(director().getRunningScene(), incoming);
     EXPECT_FALSE(director().isTransitionRunning());
     EXPECT_EQ(engine::Ref::liveObjectCount(), baseline + 2);
+    frames(30);
+    EXPECT_EQ(outgoingTicks, 59) << "the outgoing scene's callbacks ended with it";
 }
 
 TEST_F(DirectorTest, ZeroOrNegativeTransitionDurationHandsOverOnTheFirstFrame) {

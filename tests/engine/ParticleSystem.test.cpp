@@ -70,6 +70,7 @@ TEST_F(ParticleSystemTest, LoadsEditorFilesWithTheirTextures) {
         {"particles/embedded_raw_tiff.plist", "embedded", 2, 0},
         {"particles/embedded_corrupt.plist", "", 32, 1}, // default disc, one log line
         {"particles/no_keys.plist", "", 32, 0},
+        {"particles/undecodable_texture.plist", "", 32, 1}, // the decoder's line only
     };
     for (const Case& c : cases) {
         enginetest::LogCapture log;
