@@ -55,8 +55,7 @@ void BM_PlistParse(benchmark::State& state, const std::string& text) {
 void BM_XmlOnly(benchmark::State& state, const std::string& text) {
     for (auto _ : state) {
         pugi::xml_document document;
-        auto parsed =
-            document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+        auto parsed = document.load_buffer(text.data(), text.size(), engine::PlistReader::xmlParseOptions());
         benchmark::DoNotOptimize(parsed);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));

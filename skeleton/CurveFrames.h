@@ -49,7 +49,6 @@ private:
     };
 
     // The segment that holds `time` (the last key with key time <= time); 0 before the first key.
-    [[nodiscard]] int frameAt(float time) const;
     [[nodiscard]] int searchFrame(float time) const;
     [[nodiscard]] static float polylineValue(const float* polyline, float time);
     void evaluateFirst(int count, float time, float* out) const;
@@ -59,23 +58,13 @@ private:
     std::vector<Segment> segments_;
     std::vector<float> values_;
     std::vector<float> bezier_;
-    // The segment found last time: a clock moving forward asks for it (or the next) again. Only a
-    // hint, checked before use; atomic so that skeletons sharing the data may play on any thread.
+    // The segment found last time: a clock moving forward asks for it again. Only a hint, checked
+    // before use; atomic so that skeletons sharing the data may play on any thread.
     mutable std::atomic<int> lastFrame_{0};
 };
 
 // Inline, like the rest of the evaluation: every animated value of every bone passes through here
 // each frame.
-inline int CurveFrames::frameAt(float time) const {
-    const int hint = lastFrame_.load(std::memory_order_relaxed);
-    if (times_[hint] <= time && time < times_[hint + 1]) {
-        return hint;
-    }
-    const int frame = searchFrame(time);
-    lastFrame_.store(frame, std::memory_order_relaxed);
-    return frame;
-}
-
 inline int CurveFrames::searchFrame(float time) const {
     const int last = frameCount() - 1;
     if (time >= times_[last]) {
@@ -101,22 +90,34 @@ inline int CurveFrames::searchFrame(float time) const {
 }
 
 [[gnu::always_inline]] inline void CurveFrames::evaluateFirst(int count, float time, float* out) const {
-    const int frame = frameAt(time);
+    int frame = lastFrame_.load(std::memory_order_relaxed);
+    if (!(times_[frame] < time && time < times_[frame + 1])) {
+        frame = searchFrame(time);
+        lastFrame_.store(frame, std::memory_order_relaxed);
+        if (time <= times_[frame]) { // at a key, or before the first
+            const float* first = &values_[static_cast<std::size_t>(frame) * valueCount_];
+            std::copy(first, first + count, out);
+            return;
+        }
+    }
+    // From here on the time lies strictly inside the frame's segment.
     const Segment segment = segments_[frame];
     const float* first = &values_[static_cast<std::size_t>(frame) * valueCount_];
-    if (segment.curve == kHold || time <= times_[frame]) {
+    if (segment.curve == kHold) {
         std::copy(first, first + count, out);
         return;
     }
     if (segment.curve == kLinear) {
         const float* second = first + valueCount_;
         const float fraction = std::min(1.0f, (time - times_[frame]) * segment.inverseLength);
+#pragma GCC unroll 2
         for (int v = 0; v < count; ++v) {
             out[v] = first[v] + (second[v] - first[v]) * fraction;
         }
         return;
     }
     const float* polyline = &bezier_[segment.curve];
+#pragma GCC unroll 2
     for (int v = 0; v < count; ++v) {
         out[v] = polylineValue(polyline + v * kPolyline, time);
     }

@@ -7,6 +7,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <cmath>
+#include <optional>
 
 namespace engine {
 
@@ -67,13 +68,16 @@ bool ParticleSystem::init(const ParticleConfig& config) {
 }
 
 bool ParticleSystem::init(const std::string& plistFile) {
-    const ValueMap map = FileUtils::getInstance().getValueMapFromFile(plistFile);
-    if (map.empty()) {
-        log("ParticleSystem: no particles from '%s'", plistFile.c_str());
+    const std::optional<ValueMap> map = FileUtils::getInstance().readValueMap(plistFile);
+    if (!map) {
+        return false; // the one line saying why is written
+    }
+    if (map->empty()) {
+        log("ParticleSystem: '%s' holds no particle settings", plistFile.c_str());
         return false;
     }
     std::vector<std::string> warnings;
-    const ParticleConfig config = ParticleConfig::fromValueMap(map, warnings);
+    const ParticleConfig config = ParticleConfig::fromValueMap(*map, warnings);
     if (!warnings.empty()) {
         log("ParticleSystem: '%s': %zu value(s) defaulted, the first: %s", plistFile.c_str(), warnings.size(),
             warnings.front().c_str());
@@ -91,7 +95,7 @@ void ParticleSystem::loadTexture(const std::string& plistFile) {
         // Beside the plist; a folder part that does not match falls back to the bare name there.
         for (const std::string& candidate :
              {folderOf(plistFile) + config.textureFileName, folderOf(plistFile) + baseName(config.textureFileName)}) {
-            if (FileUtils::getInstance().isFileExist(candidate)) {
+            if (FileUtils::getInstance().resolve(candidate).outcome == FileUtils::Lookup::Found) {
                 if (Texture* texture = TextureCache::getInstance().addImage(candidate)) {
                     setTexture(texture);
                     return;

@@ -138,6 +138,21 @@ TEST_F(DirectorTest, ReplacingDuringATransitionEndsItFirst) {
     EXPECT_EQ(engine::Ref::liveObjectCount(), baseline + 2); // the last scene, and the middle one we hold
 }
 
+TEST_F(DirectorTest, ReplacingTheRunningSceneByItselfIsIgnoredAndKeepsItsCallbacks) {
+    Scene* scene = Scene::create();
+    director().runWithScene(scene);
+    int fired = 0;
+    scene->schedule([&fired](float) { ++fired; }, 0.5f, "tick");
+    director().replaceScene(scene);
+    frames(1);
+    director().replaceScene(engine::TransitionFade::create(0.5f, scene));
+    frames(59);
+    EXPECT_EQ(director().getRunningScene(), scene);
+    EXPECT_FALSE(director().isTransitionRunning());
+    EXPECT_TRUE(scene->isRunning());
+    EXPECT_EQ(fired, 2);
+}
+
 TEST_F(DirectorTest, TouchesReachLayersInDesignPointsAndAreDroppedDuringATransition) {
     director().setFrameSize(2048, 1536);
     auto* first = JournalLayer::create(&journal, "first");

@@ -87,11 +87,10 @@ TEST_F(ParticleSystemTest, LoadsEditorFilesWithTheirTextures) {
 }
 
 TEST_F(ParticleSystemTest, UnreadableFilesGiveNoSystemAndOneLogLine) {
-    for (const char* file : {"particles/missing.plist", "particles/drop.png"}) {
+    for (const char* file : {"particles/missing.plist", "particles/drop.png", "../particles/drop.png"}) {
         enginetest::LogCapture log;
         EXPECT_EQ(ParticleSystem::create(file), nullptr) << file;
-        EXPECT_GE(log.lines.size(), 1U) << file;
-        EXPECT_LE(log.lines.size(), 2U) << file;
+        EXPECT_EQ(log.lines.size(), 1U) << file;
     }
 }
 
