@@ -8,7 +8,6 @@
 #include "Classes/Navigation.h"
 #include "Classes/SceneNodes.h"
 #include "Classes/demoClass.h"
-#include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Ease.h"
 #include "engine/actions/JumpBy.h"
