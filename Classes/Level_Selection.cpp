@@ -120,7 +120,7 @@ void Level_Selection::touchBegan(engine::Vec2 point) {
 
 void Level_Selection::pressHome() {
     const float mean = designScaleMean();
-    setKeypadEnabled(false);
+    holdBackKeyForSceneChange();
     homeButton->runAction(engine::Sequence::create(
         {engine::ScaleTo::create(0.1F, 1.1F * mean), engine::ScaleTo::create(0.1F, 1.2F * mean)}));
     setTouchEnabled(false);

@@ -8,7 +8,6 @@
 #include "Classes/Navigation.h"
 #include "Classes/SceneNodes.h"
 #include "Classes/demoClass.h"
-#include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Ease.h"
 #include "engine/actions/JumpBy.h"
@@ -156,15 +155,9 @@ void Main_Screen::ButtonEffect(float /*dt*/) {
     SceneNodes::run(musicButton, ButtonMotion::heartbeat(3, peak, mean, 2));
     SceneNodes::run(effectsButton, ButtonMotion::heartbeat(5, peak, mean, 2));
     if (LanguageTable::isSupported(LanguageID)) {
-        // The hop measures from where the title stands, so it waits for the title's entry to end.
-        const float entryLeft = kTitleEntryDelay + kTitleEntrySeconds - kButtonEffectDelay;
-        SceneNodes::run(title, engine::Sequence::create({engine::DelayTime::create(entryLeft),
-                                                         engine::CallFunc::create([this] { startTitleHop(); })}));
+        // Starts while the title still glides in: the hop stacks on the glide.
+        SceneNodes::run(title, engine::RepeatForever::create(engine::JumpBy::create(1, {0, 0}, 10 * designScaleY(), 1)));
     }
-}
-
-void Main_Screen::startTitleHop() {
-    SceneNodes::run(title, engine::RepeatForever::create(engine::JumpBy::create(1, {0, 0}, 10 * designScaleY(), 1)));
 }
 
 void Main_Screen::RandomExp(float /*dt*/) {

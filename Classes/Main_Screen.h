@@ -63,7 +63,6 @@ private:
     void pressPlay(engine::Vec2 point);
     void switchMusic();
     void sayTitleAt(engine::Vec2 point);
-    void startTitleHop();
 
     // Not owning: all are children of this layer.
     engine::Sprite* background = nullptr;

@@ -31,7 +31,7 @@ bool SceneLayer::init() {
 }
 
 void SceneLayer::keyPadTouch(float /*dt*/) {
-    setKeypadEnabled(true);
+    setKeypadEnabled(!backKeyHeld_);
 }
 
 void SceneLayer::ManageMultitouch(float /*dt*/) {
@@ -45,10 +45,16 @@ void SceneLayer::lockTouch(float unlockAfter) {
 
 void SceneLayer::lockForSceneChange() {
     setTouchEnabled(false);
+    holdBackKeyForSceneChange();
+}
+
+void SceneLayer::holdBackKeyForSceneChange() {
+    backKeyHeld_ = true;
     setKeypadEnabled(false);
 }
 
 void SceneLayer::unlockAfterFailedSceneChange() {
+    backKeyHeld_ = false;
     setTouchEnabled(true);
     // The back key only comes back where keyPadTouch has already armed it: never on the splash, and not
     // before a scene's first 3 s are over.

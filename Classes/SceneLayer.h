@@ -60,6 +60,9 @@ protected:
     void lockTouch(float unlockAfter);
     // Touch and back key off, so that no second press starts a second scene change.
     void lockForSceneChange();
+    // The back key off until the scene change a press asked for is made: a keyPadTouch still pending
+    // leaves it off, so the back key cannot start a second change in between.
+    void holdBackKeyForSceneChange();
 
     // Steps a scene takes before the creation's host reports (the splash hides the more-games button).
     virtual void beforeHostReports() {}
@@ -70,4 +73,5 @@ private:
     SceneTraits traits_;
     engine::Vec2 lastTouch_;
     bool touchLocked_ = false;
+    bool backKeyHeld_ = false;
 };

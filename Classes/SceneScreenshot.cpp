@@ -5,6 +5,8 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/RenderTexture.h"
 
+#include <vector>
+
 namespace {
 // The strip a small phone shows beyond the design size, across its long side.
 constexpr float kPhoneMargin = 88;
@@ -28,11 +30,22 @@ bool SceneScreenshot::save(engine::Node* scene) {
     }
     target->setPosition(width / 2, height / 2);
 
-    const float scaleX = scene->getScaleX();
-    const float scaleY = scene->getScaleY();
-    scene->setScale(1.0F, 1.0F);
-    const bool rendered = target->render(scene);
-    scene->setScale(scaleX, scaleY);
+    struct KeptScale {
+        engine::Node* node;
+        float x;
+        float y;
+    };
+    std::vector<KeptScale> kept;
+    engine::Node* root = scene;
+    for (engine::Node* node = scene; node != nullptr; node = node->getParent()) {
+        kept.push_back({node, node->getScaleX(), node->getScaleY()});
+        node->setScale(1.0F, 1.0F);
+        root = node;
+    }
+    const bool rendered = target->render(root);
+    for (const KeptScale& scale : kept) {
+        scale.node->setScale(scale.x, scale.y);
+    }
     if (!rendered || !target->saveToFile(kFileName)) {
         engine::log("SceneScreenshot: %s was not written", kFileName);
         return false;

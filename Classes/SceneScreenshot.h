@@ -12,7 +12,8 @@ class SceneScreenshot {
 public:
     static constexpr const char* kFileName = "Image_Save.png";
 
-    // The scene's own x and y scales are 1 during the render and put back after. False (logged) when
-    // nothing was written; an earlier file then stays as it was.
+    // Renders the whole tree `scene` belongs to. The x and y scales of `scene` and of every node above it
+    // (the screen fitting scales the running scene) are 1 during the render and put back after. False
+    // (logged) when nothing was written; an earlier file then stays as it was.
     [[nodiscard]] static bool save(engine::Node* scene);
 };

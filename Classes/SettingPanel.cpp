@@ -382,16 +382,12 @@ void SettingPanel::onShare() {
     scheduleOnce(&SettingPanel::share_Manage, kShareBusySeconds);
     engine::AudioEngine::getInstance().playEffect(kClick);
 
-    engine::Node* scene = this;
-    while (scene->getParent() != nullptr) {
-        scene = scene->getParent();
-    }
     SettingPanelParent* dressUp = dressUpParent();
     setVisible(false);
     if (dressUp != nullptr) {
         dressUp->hideall();
     }
-    const bool saved = SceneScreenshot::save(scene);
+    const bool saved = SceneScreenshot::save(getParent());
     setVisible(true);
     if (dressUp != nullptr) {
         dressUp->showall();

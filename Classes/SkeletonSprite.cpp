@@ -34,6 +34,8 @@ void SkeletonSprite::AttachBone(const std::string& name, float x, float y) {
     bone = skeleton->findBone(name);
     if (bone == nullptr) {
         engine::log("Argument must be non-NULL, Can not find Bone");
+    } else {
+        last_look = lookOf(*bone);
     }
     bone_name = name;
     SetOffsetPosition(x, y);
@@ -44,13 +46,20 @@ void SkeletonSprite::SetOffsetPosition(float x, float y) {
     offset_y = y;
 }
 
+SkeletonSprite::BoneLook SkeletonSprite::lookOf(const skeleton::Bone& bone) {
+    return {bone.getWorldX(), bone.getWorldY(), bone.getWorldScaleX(), bone.getWorldScaleY(), -bone.getRotation()};
+}
+
 void SkeletonSprite::update(float dt) {
     engine::Sprite::update(dt);
     // Only while the skeleton is still the parent: its bones live as long as it does.
     if (bone == nullptr || getParent() != skeleton) {
         return;
     }
-    setScale(bone->getWorldScaleX(), bone->getWorldScaleY());
-    setRotation(-bone->getRotation());
-    setPosition(bone->getWorldX() + offset_x, bone->getWorldY() + offset_y);
+    setScale(last_look.scaleX, last_look.scaleY);
+    setRotation(last_look.rotation);
+    setPosition(last_look.x + offset_x, last_look.y + offset_y);
+    // The skeleton is made before its sprites, so it has already posed this frame's bones: they are
+    // what the sprite shows next frame.
+    last_look = lookOf(*bone);
 }

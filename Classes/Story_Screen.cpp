@@ -158,7 +158,7 @@ void Story_Screen::touchBegan(engine::Vec2 point) {
     }
     auto& audio = engine::AudioEngine::getInstance();
     audio.stopAllEffects();
-    setKeypadEnabled(false);
+    holdBackKeyForSceneChange();
     audio.playEffect("Other button.mp3");
     nextArmed = false;
     audio.playEffect("play button.mp3");

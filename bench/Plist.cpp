@@ -1,11 +1,13 @@
 // Plist reading: building values on top of pugixml against pugixml's parse alone, on a string table
-// shaped like the game's (16 keys, each an array of 55 localised strings).
+// shaped like the game's (16 keys, each an array of 55 localised strings). A third figure shows the
+// parse plus one heap string per text: the share of the cost that is allocation, not the reader.
 #include "engine/base/PlistReader.h"
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -55,9 +57,25 @@ void BM_PlistParse(benchmark::State& state, const std::string& text) {
 void BM_XmlOnly(benchmark::State& state, const std::string& text) {
     for (auto _ : state) {
         pugi::xml_document document;
-        auto parsed =
-            document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+        auto parsed = document.load_buffer(text.data(), text.size(), engine::PlistReader::xmlParseOptions());
         benchmark::DoNotOptimize(parsed);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+// The least a reader that keeps each text in its own std::string can cost: the same parse, one string
+// per text kept in one vector, no Values and no checks.
+void BM_XmlAndStringsOnly(benchmark::State& state, const std::string& text) {
+    for (auto _ : state) {
+        std::vector<std::string> texts;
+        pugi::xml_document document;
+        document.load_buffer(text.data(), text.size(), engine::PlistReader::xmlParseOptions());
+        for (const pugi::xml_node& array : document.child("plist").child("dict").children("array")) {
+            for (const pugi::xml_node& item : array.children()) {
+                texts.emplace_back(item.value());
+            }
+        }
+        benchmark::DoNotOptimize(texts);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
@@ -66,3 +84,4 @@ void BM_XmlOnly(benchmark::State& state, const std::string& text) {
 
 BENCHMARK_CAPTURE(BM_PlistParse, strings, stringTable());
 BENCHMARK_CAPTURE(BM_XmlOnly, strings, stringTable());
+BENCHMARK_CAPTURE(BM_XmlAndStringsOnly, strings, stringTable());

@@ -62,18 +62,24 @@ void skeletonLoad(benchmark::State& state, const Fixture& f) {
     perBone(state, bones);
 }
 
+// One frame, kept out of line so that scripts/callgrind-skeleton.sh can count its instructions.
+[[gnu::noinline]] void advanceFrame(skeleton::AnimationState& animation, skeleton::Skeleton& skeleton) {
+    animation.update(1.0f / 60);
+    animation.apply(skeleton);
+    skeleton.updateWorldTransform();
+}
+
 void skeletonUpdate(benchmark::State& state, const Fixture& f) {
     auto data = load(f, readFixture(f, f.json), readFixture(f, f.atlas));
     skeleton::Skeleton skeleton(data);
     skeleton::AnimationState animation;
     animation.setAnimation(0, *data->findAnimation(f.animation), true);
     for (auto _ : state) {
-        animation.update(1.0f / 60);
-        animation.apply(skeleton);
-        skeleton.updateWorldTransform();
+        advanceFrame(animation, skeleton);
         benchmark::ClobberMemory();
     }
     perBone(state, data->bones.size());
+    state.counters["bones"] = static_cast<double>(data->bones.size());
 }
 
 void skeletonDraw(benchmark::State& state, const Fixture& f) {

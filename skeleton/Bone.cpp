@@ -8,28 +8,13 @@ namespace skeleton {
 
 namespace {
 constexpr float kDegrees = kRadiansToDegrees;
-struct Axes {
-    float a, b, c, d; // x axis (a, c), y axis (b, d)
-};
 
-// The bone's own rotation, scale and shear; `rotation` may already have the parent's angle removed.
-inline Axes localAxes(float rotation, const BonePose& p) {
-    float sinX, cosX;
-    sinCosDegrees(rotation + p.shearX, sinX, cosX);
-    if (p.shearY == p.shearX) {
-        return {cosX * p.scaleX, -sinX * p.scaleY, sinX * p.scaleX, cosX * p.scaleY};
-    }
-    float sinY, cosY;
-    sinCosDegrees(rotation + 90 + p.shearY, sinY, cosY);
-    return {cosX * p.scaleX, cosY * p.scaleY, sinX * p.scaleX, sinY * p.scaleY};
-}
-
-inline Axes multiply(const Axes& m, const Axes& l) {
+BoneAxes multiply(const BoneAxes& m, const BoneAxes& l) {
     return {m.a * l.a + m.b * l.c, m.a * l.b + m.b * l.d, m.c * l.a + m.d * l.c, m.c * l.b + m.d * l.d};
 }
 
 // The parent's rotation and reflection taken out, its scale kept, its shear dropped.
-Axes withoutParentRotation(const Bone& parent, const BonePose& p, const Placement& placement) {
+BoneAxes withoutParentRotation(const Bone& parent, const BonePose& p, const Placement& placement) {
     float pa = parent.getA(), pb = parent.getB(), pc = parent.getC(), pd = parent.getD();
     float parentAngle = 0;
     float s = pa * pa + pc * pc;
@@ -45,13 +30,13 @@ Axes withoutParentRotation(const Bone& parent, const BonePose& p, const Placemen
         pc = 0;
         parentAngle = 90 - std::atan2(pd, pb) * kDegrees;
     }
-    const Axes l = localAxes(p.rotation - parentAngle, p);
+    const BoneAxes l = localAxes(p.rotation - parentAngle, p);
     const float la = l.a, lb = l.b, lc = l.c, ld = l.d;
     return {pa * la - pb * lc, pa * lb - pb * ld, pc * la + pd * lc, pc * lb + pd * ld};
 }
 
 // Axes that follow the parent's direction with unit length; noScale keeps the parent's reflection.
-Axes withoutParentScale(const Bone& parent, const BonePose& p, const Placement& placement, bool keepReflection) {
+BoneAxes withoutParentScale(const Bone& parent, const BonePose& p, const Placement& placement, bool keepReflection) {
     const float pa = parent.getA(), pb = parent.getB(), pc = parent.getC(), pd = parent.getD();
     float sinR, cosR;
     sinCosDegrees(p.rotation, sinR, cosR);
@@ -77,68 +62,23 @@ void Bone::setToSetupPose() {
     applied_ = pose_;
 }
 
-[[gnu::always_inline]] inline void Bone::localAxesFromApplied() {
-    const Axes l = localAxes(applied_.rotation, applied_);
-    la_ = l.a;
-    lb_ = l.b;
-    lc_ = l.c;
-    ld_ = l.d;
-}
+void Bone::updateAppliedAxes() { local_ = localAxes(applied_.rotation, applied_); }
 
-// Everything is read before anything is written: the compiler cannot tell `parent` from `this`.
-[[gnu::always_inline]] inline void Bone::worldFromParent(const Bone* parent, const Placement& placement) {
-    const BonePose& p = applied_;
-    const Axes l{la_, lb_, lc_, ld_};
-    const auto setWorld = [this](const Axes& w, float x, float y) {
-        a_ = w.a;
-        b_ = w.b;
-        c_ = w.c;
-        d_ = w.d;
-        worldX_ = x;
-        worldY_ = y;
-    };
-    if (parent == nullptr) {
-        setWorld({l.a * placement.scaleX, l.b * placement.scaleX, l.c * placement.scaleY, l.d * placement.scaleY},
-                 p.x * placement.scaleX + placement.x, p.y * placement.scaleY + placement.y);
-        return;
-    }
-    const Axes m{parent->a_, parent->b_, parent->c_, parent->d_};
-    const float x = m.a * p.x + m.b * p.y + parent->worldX_;
-    const float y = m.c * p.x + m.d * p.y + parent->worldY_;
-    Axes world{};
-    switch (p.inherit) {
-    case Inherit::Normal:
-        setWorld(multiply(m, l), x, y);
-        return;
-    case Inherit::OnlyTranslation:
-        world = l;
-        break;
-    case Inherit::NoRotationOrReflection:
-        world = withoutParentRotation(*parent, p, placement);
-        break;
+void Bone::updateWorldTransform(const Bone* parent, const Placement& placement) { updateWorld(parent, placement); }
+
+BoneAxes Bone::partlyInheritedAxes(const Bone& parent, const Placement& placement) const {
+    switch (applied_.inherit) {
+    case Inherit::NoRotationOrReflection: return withoutParentRotation(parent, applied_, placement);
     case Inherit::NoScale:
     case Inherit::NoScaleOrReflection:
-        world = withoutParentScale(*parent, p, placement, p.inherit == Inherit::NoScale);
-        break;
+        return withoutParentScale(parent, applied_, placement, applied_.inherit == Inherit::NoScale);
+    default: return local_; // OnlyTranslation (Normal never comes here)
     }
-    setWorld({world.a * placement.scaleX, world.b * placement.scaleX, world.c * placement.scaleY,
-              world.d * placement.scaleY},
-             x, y);
 }
 
-void Bone::updateAppliedAxes() { localAxesFromApplied(); }
-
-void Bone::updateWorldTransform(const Bone* parent, const Placement& placement) { worldFromParent(parent, placement); }
-
-void Bone::updateFromPose(const Bone* parent, const Placement& placement) {
-    applied_ = pose_;
-    localAxesFromApplied();
-    worldFromParent(parent, placement);
-}
-
-float Bone::getWorldRotationX() const { return std::atan2(c_, a_) * kDegrees; }
-float Bone::getWorldRotationY() const { return std::atan2(d_, b_) * kDegrees; }
-float Bone::getWorldScaleX() const { return std::sqrt(a_ * a_ + c_ * c_); }
-float Bone::getWorldScaleY() const { return std::sqrt(b_ * b_ + d_ * d_); }
+float Bone::getWorldRotationX() const { return std::atan2(world_.c, world_.a) * kDegrees; }
+float Bone::getWorldRotationY() const { return std::atan2(world_.d, world_.b) * kDegrees; }
+float Bone::getWorldScaleX() const { return std::sqrt(world_.a * world_.a + world_.c * world_.c); }
+float Bone::getWorldScaleY() const { return std::sqrt(world_.b * world_.b + world_.d * world_.d); }
 
 } // namespace skeleton

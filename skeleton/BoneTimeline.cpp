@@ -21,9 +21,13 @@ std::vector<uint64_t> idsOf(int bone, const std::vector<Property>& properties) {
 
 BoneTimeline::BoneTimeline(int bone, std::vector<Property> properties, CurveFrames frames)
     : Timeline(idsOf(bone, properties), false), bone_(bone),
-      valueCount_(std::min(static_cast<int>(properties.size()), kMaxValues)),
-      multiplies_(properties[0] == Property::ScaleX || properties[0] == Property::ScaleY),
-      angle_(properties[0] == Property::Rotate), frames_(std::move(frames)) {
+      valueCount_(std::min({static_cast<int>(properties.size()), frames.valueCount(), kMaxValues})),
+      angle_(!properties.empty() && properties[0] == Property::Rotate), frames_(std::move(frames)) {
+    const bool multiplies =
+        !properties.empty() && (properties[0] == Property::ScaleX || properties[0] == Property::ScaleY);
+    const Shape shapes[] = {Shape::Nothing, multiplies ? Shape::OneMultiplied : Shape::OneAdded,
+                            multiplies ? Shape::TwoMultiplied : Shape::TwoAdded};
+    shape_ = shapes[std::max(valueCount_, 0)];
     for (int v = 0; v < valueCount_; ++v) {
         Target& target = targets_[v];
         switch (properties[v]) {
@@ -40,15 +44,23 @@ BoneTimeline::BoneTimeline(int bone, std::vector<Property> properties, CurveFram
 
 float BoneTimeline::duration() const { return frames_.time(frames_.frameCount() - 1); }
 
-template <int Count, bool Multiplies>
-[[gnu::always_inline]] inline void BoneTimeline::applyValues(BonePose& pose, const BoneData& data, float time, float alpha, MixBlend blend) const {
+// `FullWeight`: alpha >= 1 and blend is not Add, the common case of one animation at full
+// weight, where the key decides alone.
+template <int Count, bool Multiplies, bool FullWeight>
+[[gnu::always_inline]] inline void BoneTimeline::applyValues(Skeleton& skeleton, float time, float alpha,
+                                                             MixBlend blend) const {
+    Bone& bone = skeleton.bone(bone_);
+    if (!bone.isActive()) {
+        return;
+    }
+    BonePose& pose = bone.pose();
+    const BoneData& data = bone.getData();
     float keys[Count];
-    frames_.evaluate<Count>(time, keys);
-    if (alpha >= 1 && blend != MixBlend::Add) {
-        // The common case, one animation at full weight: the key decides alone.
-        for (int v = 0; v < Count; ++v) {
-            const float setup = data.*targets_[v].setup;
-            pose.*targets_[v].pose = Multiplies ? setup * keys[v] : setup + keys[v];
+    if (!frames_.evaluate<Count>(time, keys)) {
+        if (blend == MixBlend::Setup) {
+            for (int v = 0; v < Count; ++v) {
+                pose.*targets_[v].pose = data.*targets_[v].setup;
+            }
         }
         return;
     }
@@ -56,7 +68,9 @@ template <int Count, bool Multiplies>
         float& current = pose.*targets_[v].pose;
         const float setup = data.*targets_[v].setup;
         const float target = Multiplies ? setup * keys[v] : setup + keys[v];
-        if (blend == MixBlend::Add) {
+        if (FullWeight) {
+            current = target;
+        } else if (blend == MixBlend::Add) {
             current += (target - setup) * alpha;
         } else {
             const float from = blend == MixBlend::Setup ? setup : current;
@@ -65,39 +79,36 @@ template <int Count, bool Multiplies>
     }
 }
 
+template <bool FullWeight>
+[[gnu::always_inline]] inline void BoneTimeline::applyShaped(Skeleton& skeleton, float time, float alpha,
+                                                             MixBlend blend) const {
+    switch (shape_) {
+    case Shape::Nothing: break;
+    case Shape::OneAdded: applyValues<1, false, FullWeight>(skeleton, time, alpha, blend); break;
+    case Shape::OneMultiplied: applyValues<1, true, FullWeight>(skeleton, time, alpha, blend); break;
+    case Shape::TwoAdded: applyValues<2, false, FullWeight>(skeleton, time, alpha, blend); break;
+    case Shape::TwoMultiplied: applyValues<2, true, FullWeight>(skeleton, time, alpha, blend); break;
+    }
+}
+
 void BoneTimeline::apply(Skeleton& skeleton, float time, float alpha, MixBlend blend) const {
-    applyInline(skeleton, time, alpha, blend);
+    if (alpha >= 1 && blend != MixBlend::Add) {
+        applyShaped<true>(skeleton, time, alpha, blend);
+    } else {
+        applyShaped<false>(skeleton, time, alpha, blend);
+    }
 }
 
 void BoneTimeline::applyAll(const std::vector<const BoneTimeline*>& timelines, Skeleton& skeleton, float time,
                             float alpha, MixBlend blend) {
-    for (const BoneTimeline* timeline : timelines) {
-        timeline->applyInline(skeleton, time, alpha, blend);
-    }
-}
-
-[[gnu::always_inline]] inline void BoneTimeline::applyInline(Skeleton& skeleton, float time, float alpha,
-                                                             MixBlend blend) const {
-    Bone& bone = skeleton.bone(bone_);
-    if (!bone.isActive()) {
-        return;
-    }
-    BonePose& pose = bone.pose();
-    const BoneData& data = bone.getData();
-    if (time < frames_.time(0)) {
-        if (blend == MixBlend::Setup) {
-            for (int v = 0; v < valueCount_; ++v) {
-                pose.*targets_[v].pose = data.*targets_[v].setup;
-            }
+    if (alpha >= 1 && blend != MixBlend::Add) {
+        for (const BoneTimeline* timeline : timelines) {
+            timeline->applyShaped<true>(skeleton, time, alpha, blend);
         }
         return;
     }
-    if (valueCount_ == 1) {
-        multiplies_ ? applyValues<1, true>(pose, data, time, alpha, blend)
-                    : applyValues<1, false>(pose, data, time, alpha, blend);
-    } else {
-        multiplies_ ? applyValues<2, true>(pose, data, time, alpha, blend)
-                    : applyValues<2, false>(pose, data, time, alpha, blend);
+    for (const BoneTimeline* timeline : timelines) {
+        timeline->applyShaped<false>(skeleton, time, alpha, blend);
     }
 }
 

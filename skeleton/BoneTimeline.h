@@ -24,11 +24,14 @@ public:
 
 private:
     static constexpr int kMaxValues = 2;
-    // The key values at `time` into the bone's pose, for `Count` values that all add to setup
-    // (or all multiply it) as this timeline's do.
-    void applyInline(Skeleton& skeleton, float time, float alpha, MixBlend blend) const;
-    template <int Count, bool Multiplies>
-    void applyValues(BonePose& pose, const BoneData& data, float time, float alpha, MixBlend blend) const;
+    // How many values, and whether they multiply setup (scales) or add to it: fixed per timeline,
+    // so the frame loop switches once per timeline and the value loops unroll.
+    enum class Shape : uint8_t { Nothing, OneAdded, OneMultiplied, TwoAdded, TwoMultiplied };
+
+    template <bool FullWeight>
+    void applyShaped(Skeleton& skeleton, float time, float alpha, MixBlend blend) const;
+    template <int Count, bool Multiplies, bool FullWeight>
+    void applyValues(Skeleton& skeleton, float time, float alpha, MixBlend blend) const;
 
     // Where a value goes, looked up once rather than every frame.
     struct Target {
@@ -38,8 +41,8 @@ private:
 
     int bone_;
     int valueCount_;
-    bool multiplies_; // scales multiply the setup value, the rest add to it
-    bool angle_;      // rotations blend the short way round
+    bool angle_; // rotations blend the short way round
+    Shape shape_;
     Target targets_[kMaxValues];
     CurveFrames frames_;
 };

@@ -24,12 +24,13 @@ public:
     void setBezier(int frame, int valueIndex, float cx1, float cy1, float cx2, float cy2);
 
     // Every value at `time` into `out` (valueCount floats); at or after the last key the last
-    // values, before the first key the first.
-    [[gnu::always_inline]] void evaluate(float time, float* out) const { evaluateFirst(valueCount_, time, out); }
+    // values, before the first key the first. False before the first key (or with no keys), so
+    // callers need no check of their own on the usual path.
+    [[gnu::always_inline]] bool evaluate(float time, float* out) const { return evaluateFirst(valueCount_, time, out); }
     // The same for a caller that knows there are `Count` values, so the loops unroll.
     template <int Count>
-    [[gnu::always_inline]] void evaluate(float time, float* out) const {
-        evaluateFirst(Count, time, out);
+    [[gnu::always_inline]] bool evaluate(float time, float* out) const {
+        return evaluateFirst(Count, time, out);
     }
 
     [[nodiscard]] int frameCount() const { return static_cast<int>(segments_.size()); }
@@ -49,33 +50,22 @@ private:
     };
 
     // The segment that holds `time` (the last key with key time <= time); 0 before the first key.
-    [[nodiscard]] int frameAt(float time) const;
     [[nodiscard]] int searchFrame(float time) const;
     [[nodiscard]] static float polylineValue(const float* polyline, float time);
-    void evaluateFirst(int count, float time, float* out) const;
+    bool evaluateFirst(int count, float time, float* out) const;
 
     int valueCount_;
     std::vector<float> times_; // one per key, then +infinity, so every segment has an end
     std::vector<Segment> segments_;
     std::vector<float> values_;
     std::vector<float> bezier_;
-    // The segment found last time: a clock moving forward asks for it (or the next) again. Only a
-    // hint, checked before use; atomic so that skeletons sharing the data may play on any thread.
+    // The segment found last time: a clock moving forward asks for it again. Only a hint, checked
+    // before use; atomic so that skeletons sharing the data may play on any thread.
     mutable std::atomic<int> lastFrame_{0};
 };
 
 // Inline, like the rest of the evaluation: every animated value of every bone passes through here
 // each frame.
-inline int CurveFrames::frameAt(float time) const {
-    const int hint = lastFrame_.load(std::memory_order_relaxed);
-    if (times_[hint] <= time && time < times_[hint + 1]) {
-        return hint;
-    }
-    const int frame = searchFrame(time);
-    lastFrame_.store(frame, std::memory_order_relaxed);
-    return frame;
-}
-
 inline int CurveFrames::searchFrame(float time) const {
     const int last = frameCount() - 1;
     if (time >= times_[last]) {
@@ -100,26 +90,39 @@ inline int CurveFrames::searchFrame(float time) const {
     return x1 > x0 ? y0 + (y1 - y0) * (time - x0) / (x1 - x0) : y1;
 }
 
-[[gnu::always_inline]] inline void CurveFrames::evaluateFirst(int count, float time, float* out) const {
-    const int frame = frameAt(time);
+[[gnu::always_inline]] inline bool CurveFrames::evaluateFirst(int count, float time, float* out) const {
+    int frame = lastFrame_.load(std::memory_order_relaxed);
+    if (!(times_[frame] < time && time < times_[frame + 1])) {
+        frame = searchFrame(time);
+        lastFrame_.store(frame, std::memory_order_relaxed);
+        if (time <= times_[frame]) { // at a key, or before the first
+            const float* first = &values_[static_cast<std::size_t>(frame) * valueCount_];
+            std::copy(first, first + count, out);
+            return !(time < times_[0]);
+        }
+    }
+    // From here on the time lies strictly inside the frame's segment.
     const Segment segment = segments_[frame];
     const float* first = &values_[static_cast<std::size_t>(frame) * valueCount_];
-    if (segment.curve == kHold || time <= times_[frame]) {
+    if (segment.curve == kHold) {
         std::copy(first, first + count, out);
-        return;
+        return true;
     }
     if (segment.curve == kLinear) {
         const float* second = first + valueCount_;
         const float fraction = std::min(1.0f, (time - times_[frame]) * segment.inverseLength);
+#pragma GCC unroll 2
         for (int v = 0; v < count; ++v) {
             out[v] = first[v] + (second[v] - first[v]) * fraction;
         }
-        return;
+        return true;
     }
     const float* polyline = &bezier_[segment.curve];
+#pragma GCC unroll 2
     for (int v = 0; v < count; ++v) {
         out[v] = polylineValue(polyline + v * kPolyline, time);
     }
+    return true;
 }
 
 } // namespace skeleton

@@ -34,15 +34,14 @@ void SlotColorTimeline::apply(Skeleton& skeleton, float time, float alpha, MixBl
     }
     engine::Color4F setupColor = slot.data->color;
     engine::Color4F setupDark = slot.data->darkColor;
-    if (time < frames_.time(0)) {
+    float keys[kMaxChannels];
+    if (!frames_.evaluate(time, keys)) {
         if (blend == MixBlend::Setup) {
             slot.color = setupColor;
             slot.darkColor = setupDark;
         }
         return;
     }
-    float keys[kMaxChannels];
-    frames_.evaluate(time, keys);
     for (std::size_t i = 0; i < channels_.size(); ++i) {
         const float target = clampUnit(keys[i]);
         float& current = channelOf(slot.color, slot.darkColor, channels_[i]);

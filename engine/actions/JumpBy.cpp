@@ -25,15 +25,20 @@ void JumpBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     start_ = target->getPosition();
     end_ = start_ + given_;
+    lastWritten_ = start_;
 }
 
 void JumpBy::update(float t) {
     if (!target_) {
         return;
     }
+    const Vec2 movedByOthers = target_->getPosition() - lastWritten_;
+    start_ += movedByOthers;
+    end_ += movedByOthers;
     const float hop = jumps_ > 0 ? std::fmod(t * static_cast<float>(jumps_), 1.0f) : 0.0f;
     const Vec2 line = interpolate(start_, end_, t);
-    target_->setPosition(line.x, line.y + height_ * 4 * hop * (1 - hop));
+    lastWritten_ = Vec2{line.x, line.y + height_ * 4 * hop * (1 - hop)};
+    target_->setPosition(lastWritten_);
 }
 
 } // namespace engine

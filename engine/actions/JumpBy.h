@@ -1,6 +1,6 @@
 // JumpBy: hops a node along a straight move by `delta`: `jumps` parabolic hops of apex `height` above
 // the line (negative height hops downward), from where it is when the action starts. It lands
-// exactly on start + delta.
+// exactly on start + delta. Like moves, jumps stack with whatever else moves the node meanwhile.
 #pragma once
 
 #include "engine/actions/ActionInterval.h"
@@ -25,6 +25,7 @@ protected:
     int jumps_;
     Vec2 start_;
     Vec2 end_;
+    Vec2 lastWritten_;
 };
 
 } // namespace engine

@@ -21,12 +21,18 @@ void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     start_ = target->getPosition();
     end_ = start_ + delta_;
+    lastWritten_ = start_;
 }
 
 void MoveBy::update(float t) {
-    if (target_) {
-        target_->setPosition(interpolate(start_, end_, t));
+    if (!target_) {
+        return;
     }
+    const Vec2 movedByOthers = target_->getPosition() - lastWritten_;
+    start_ += movedByOthers;
+    end_ += movedByOthers;
+    lastWritten_ = interpolate(start_, end_, t);
+    target_->setPosition(lastWritten_);
 }
 
 } // namespace engine

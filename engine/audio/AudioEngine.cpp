@@ -42,11 +42,12 @@ void AudioEngine::useDeviceBackend() {
 }
 
 std::string AudioEngine::resolve(const std::string& name) {
-    std::string path = FileUtils::getInstance().fullPathForFilename(name);
-    if (path.empty() && reportedMissing_.insert(name).second) {
-        log("AudioEngine: sound '%s' not found; it stays silent", name.c_str());
+    FileUtils::Resolved resolved = FileUtils::getInstance().resolve(name);
+    if (resolved.outcome != FileUtils::Lookup::Found && reportedMissing_.insert(name).second) {
+        log("AudioEngine: sound '%s' %s; it stays silent", name.c_str(),
+            resolved.outcome == FileUtils::Lookup::Refused ? "refused: it leaves the asset roots" : "not found");
     }
-    return path;
+    return std::move(resolved.path);
 }
 
 void AudioEngine::playBackgroundMusic(const std::string& name, bool loop) {

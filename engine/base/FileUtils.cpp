@@ -75,7 +75,7 @@ std::string FileUtils::findUnder(const std::string& root, const std::string& nam
     return isRegularFile(path) ? path : std::string();
 }
 
-std::string FileUtils::fullPathForFilename(const std::string& name) const {
+FileUtils::Resolved FileUtils::resolve(const std::string& name) const {
     if (name.empty()) {
         return {};
     }
@@ -89,32 +89,47 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
             allowed = allowed || inside(r);
         }
         if (!allowed) {
-            log("FileUtils: refused '%s': outside the asset roots", name.c_str());
-            return {};
+            return {{}, Lookup::Refused};
         }
-        return isRegularFile(name) ? name : std::string();
+        return isRegularFile(name) ? Resolved{name, Lookup::Found} : Resolved{};
     }
     if (!staysInside(name)) {
-        log("FileUtils: refused '%s': it leaves the asset root", name.c_str());
-        return {};
+        return {{}, Lookup::Refused};
     }
     if (!overrideRoot_.empty()) {
         if (auto found = findUnder(overrideRoot_, name); !found.empty()) {
-            return found;
+            return {found, Lookup::Found};
         }
     }
     for (const auto& r : roots_) {
         if (auto found = findUnder(r, name); !found.empty()) {
-            return found;
+            return {found, Lookup::Found};
         }
     }
     return {};
 }
 
+void FileUtils::logRefusal(const std::string& name) {
+    log("FileUtils: refused '%s': it leaves the asset roots", name.c_str());
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    Resolved resolved = resolve(name);
+    if (resolved.outcome == Lookup::Refused) {
+        logRefusal(name);
+    }
+    return std::move(resolved.path);
+}
+
 bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
 
 std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
-    const std::string path = fullPathForFilename(name);
+    const Resolved resolved = resolve(name);
+    if (resolved.outcome == Lookup::Refused) {
+        logRefusal(name);
+        return {};
+    }
+    const std::string& path = resolved.path;
     if (path.empty()) {
         log("FileUtils: '%s' not found", name.c_str());
         return {};
@@ -133,18 +148,27 @@ std::string FileUtils::getStringFromFile(const std::string& name) const {
 }
 
 ValueMap FileUtils::getValueMapFromFile(const std::string& name) const {
+    std::optional<ValueMap> map = readValueMap(name);
+    return map ? std::move(*map) : ValueMap();
+}
+
+std::optional<ValueMap> FileUtils::readValueMap(const std::string& name) const {
     const auto data = getDataFromFile(name);
     if (data.empty()) {
-        return {};
+        // A missing, refused or unreadable file is logged already; an empty one is no plist either.
+        if (resolve(name).outcome == Lookup::Found) {
+            log("FileUtils: plist '%s' is empty", name.c_str());
+        }
+        return std::nullopt;
     }
     PlistResult result = PlistReader::parse(data.data(), data.size(), PlistReader::Mode::Lenient);
     if (!result.ok()) {
         log("FileUtils: plist '%s' unreadable: %s", name.c_str(), result.error.c_str());
-        return {};
+        return std::nullopt;
     }
     if (result.value.getType() != Value::Type::Map) {
         log("FileUtils: plist '%s' has no dictionary at its root", name.c_str());
-        return {};
+        return std::nullopt;
     }
     if (!result.warnings.empty()) {
         log("FileUtils: plist '%s': %zu part(s) skipped, the first: %s", name.c_str(), result.warnings.size(),

@@ -6,6 +6,7 @@
 #include "engine/base/Value.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,16 +22,25 @@ public:
     // Ends with '/'.
     [[nodiscard]] const std::string& getWritablePath() const { return writablePath_; }
 
-    // The full path of an existing file, or "" (logged) when it is missing or refused.
+    enum class Lookup { Found, Missing, Refused };
+    struct Resolved {
+        std::string path; // empty unless found
+        Lookup outcome = Lookup::Missing;
+    };
+    // Where a name leads, without logging: for callers that write their own one line about it.
     // Absolute paths are accepted only inside a root or the writable directory.
+    [[nodiscard]] Resolved resolve(const std::string& name) const;
+    // The full path of an existing file, or "" when it is missing or refused (a refusal is logged).
     [[nodiscard]] std::string fullPathForFilename(const std::string& name) const;
     [[nodiscard]] bool isFileExist(const std::string& name) const;
-    // Empty when the file is missing or unreadable (logged).
+    // Empty when the file is missing, refused or unreadable (one log line says which).
     [[nodiscard]] std::vector<uint8_t> getDataFromFile(const std::string& name) const;
     [[nodiscard]] std::string getStringFromFile(const std::string& name) const;
     // The root dictionary of an XML plist, read leniently. Empty (logged) when the file is missing,
     // malformed or its root is not a dictionary.
     [[nodiscard]] ValueMap getValueMapFromFile(const std::string& name) const;
+    // The same, telling an unreadable file (nullopt, its one line logged) from an empty dictionary.
+    [[nodiscard]] std::optional<ValueMap> readValueMap(const std::string& name) const;
 
     // Writes a temporary file beside `fullPath`, syncs it and renames it over `fullPath`:
     // readers see the old content or the new, never a part. False (logged) on any failure.
@@ -38,6 +48,7 @@ public:
 
 private:
     [[nodiscard]] std::string findUnder(const std::string& root, const std::string& name) const;
+    static void logRefusal(const std::string& name);
 
     std::vector<std::string> roots_;
     std::string overrideRoot_;

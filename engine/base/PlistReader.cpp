@@ -169,12 +169,12 @@ public:
 
 private:
     // The element's text: its character data and CDATA pieces joined; comments are not part of it.
+    // The parser keeps an element's leading character data in the element itself.
     static std::string text(const pugi::xml_node& node) {
-        const pugi::xml_node first = node.first_child();
-        if (!first.empty() && first.next_sibling().empty() && first.type() == pugi::node_pcdata) {
-            return first.value(); // the common case: one piece
+        if (node.first_child().empty()) {
+            return node.value(); // the common case: one piece, or none
         }
-        std::string joined;
+        std::string joined = node.value();
         for (const pugi::xml_node& child : node.children()) {
             if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
                 joined += child.value();
@@ -185,6 +185,9 @@ private:
 
     // Element children only; stray text between them is a fault.
     template <class Visit> bool forEachElement(const pugi::xml_node& node, Visit visit) {
+        if (!isBlank(node.value()) && !strayText(node, node)) {
+            return false;
+        }
         for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
             const pugi::xml_node_type type = child.type();
             if (type == pugi::node_element) {
@@ -192,12 +195,16 @@ private:
                     return false;
                 }
             } else if ((type == pugi::node_pcdata || type == pugi::node_cdata) && !isBlank(child.value())) {
-                if (!fault(child, std::string("stray text in <") + node.name() + ">")) {
+                if (!strayText(node, child)) {
                     return false;
                 }
             }
         }
         return true;
+    }
+
+    bool strayText(const pugi::xml_node& container, const pugi::xml_node& where) {
+        return fault(where, std::string("stray text in <") + container.name() + ">");
     }
 
     std::optional<Value> dict(const pugi::xml_node& node, int depth) {
@@ -222,10 +229,12 @@ private:
                 pendingKey.reset();
                 return !failed();
             }
-            if (map.count(*pendingKey) != 0) {
-                warn(pendingNode, "duplicate key '" + *pendingKey + "'; the last value is kept");
+            // One lookup: try_emplace leaves the key and the value alone when the key is already there.
+            const auto [slot, added] = map.try_emplace(std::move(*pendingKey), std::move(*v));
+            if (!added) {
+                warn(pendingNode, "duplicate key '" + slot->first + "'; the last value is kept");
+                slot->second = std::move(*v);
             }
-            map.insert_or_assign(std::move(*pendingKey), std::move(*v));
             pendingKey.reset();
             return true;
         });
@@ -263,7 +272,7 @@ private:
     }
 
     std::optional<Value> boolean(const pugi::xml_node& node) {
-        if (!node.first_child().empty() && !isBlank(node.child_value())) {
+        if (!isBlank(text(node).c_str())) {
             fault(node, std::string("<") + node.name() + "> with content");
             return std::nullopt;
         }
@@ -345,6 +354,12 @@ std::optional<std::string> recogniseForeign(std::string_view bytes) {
 
 } // namespace
 
+unsigned int PlistReader::xmlParseOptions() {
+    // Whitespace-only text is kept where it is an element's only content: "<string> </string>".
+    // Leading text lives in its element rather than a child node: half the nodes to build and visit.
+    return pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata;
+}
+
 PlistResult PlistReader::parse(const void* data, std::size_t size, Mode mode) {
     PlistResult result;
     if (size > kMaxBytes) {
@@ -357,9 +372,8 @@ PlistResult PlistReader::parse(const void* data, std::size_t size, Mode mode) {
         return result;
     }
     pugi::xml_document document;
-    // Whitespace-only text is kept where it is an element's only content: "<string> </string>".
     const pugi::xml_parse_result parsed =
-        document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+        document.load_buffer(bytes.data(), bytes.size(), xmlParseOptions());
     Builder builder(bytes.data(), bytes.size(), mode, result);
     if (parsed.status == pugi::status_no_document_element) {
         result.error = "no plist element";

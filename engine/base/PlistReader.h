@@ -26,6 +26,8 @@ public:
     static constexpr int kMaxDepth = 64;
 
     [[nodiscard]] static PlistResult parse(const void* data, std::size_t size, Mode mode = Mode::Lenient);
+    // The pugixml parse options behind parse(), for measuring the XML layer on its own.
+    [[nodiscard]] static unsigned int xmlParseOptions();
 };
 
 } // namespace engine

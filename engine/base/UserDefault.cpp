@@ -36,6 +36,10 @@ void UserDefault::load() {
             result.ok() ? "its root is not a dictionary" : result.error.c_str());
         return;
     }
+    if (!result.warnings.empty()) {
+        log("UserDefault: '%s': %zu unreadable part(s) skipped, the first: %s", filePath_.c_str(),
+            result.warnings.size(), result.warnings.front().c_str());
+    }
     values_ = std::move(result.value.mutableMap());
 }
 

@@ -120,9 +120,16 @@ void Director::swapPendingScene() {
         runningScene_ = incoming;
     }
     RefPtr<Scene> outgoing = runningScene_;
+    // Ending a scene clears its callbacks and actions: replacing a scene by itself would leave it dead.
+    auto* nextTransition = asTransition(next.get());
+    if (outgoing && (next.get() == outgoing.get() || (nextTransition != nullptr && nextTransition->getInScene() == outgoing.get()))) {
+        log("Director::replaceScene: ignored, that scene is running already");
+        touchDispatcher_->setDrawingRoot(runningScene_.get());
+        return;
+    }
     touchDispatcher_->forgetAllTouches();
-    if (auto* transition = asTransition(next.get())) {
-        transition->setOutScene(outgoing.get());
+    if (nextTransition != nullptr) {
+        nextTransition->setOutScene(outgoing.get());
         runningScene_ = next;
         next->onEnter();
         next->onEnterTransitionDidFinish();

@@ -62,17 +62,23 @@ std::string FontCache::resolve(const std::string& family) {
         const std::string candidates[] = {hasFontExtension(family) ? family : std::string(),
                                           hasFontExtension(family) ? "fonts/" + family : std::string(),
                                           "fonts/" + family + ".ttf", "fonts/" + family + ".otf"};
+        // Quietly: a family that leads nowhere (even out of the roots) gets the one line below.
         for (const auto& candidate : candidates) {
-            if (!candidate.empty() && files.isFileExist(candidate)) {
-                return files.fullPathForFilename(candidate);
+            if (FileUtils::Resolved found = files.resolve(candidate); found.outcome == FileUtils::Lookup::Found) {
+                return std::move(found.path);
             }
         }
     }
     if (reported_.insert(family).second) {
         log("Label: font '%s' not found; using the default font", family.c_str());
     }
-    if (files.isFileExist(kDefaultFontAsset)) {
-        return files.fullPathForFilename(kDefaultFontAsset);
+    return defaultFontPath();
+}
+
+std::string FontCache::defaultFontPath() {
+    if (FileUtils::Resolved found = FileUtils::getInstance().resolve(kDefaultFontAsset);
+        found.outcome == FileUtils::Lookup::Found) {
+        return std::move(found.path);
     }
     return isSystemFile(kSystemFallback) ? kSystemFallback : std::string();
 }
@@ -82,17 +88,28 @@ TTF_Font* FontCache::font(const std::string& family, int pointSize) {
         return nullptr;
     }
     const std::string path = resolve(family);
-    if (path.empty()) {
-        if (reported_.insert("<no default>").second) {
-            log("Label: no default font either; labels stay empty");
+    TTF_Font* opened = open(path, pointSize);
+    // A family file that is no font gets the default font too (its one line is written).
+    if (opened == nullptr && !path.empty()) {
+        if (const std::string fallback = defaultFontPath(); fallback != path) {
+            opened = open(fallback, pointSize);
         }
+    }
+    if (opened == nullptr && reported_.insert("<no default>").second) {
+        log("Label: no usable default font either; labels stay empty");
+    }
+    return opened;
+}
+
+TTF_Font* FontCache::open(const std::string& path, int pointSize) {
+    if (path.empty()) {
         return nullptr;
     }
     auto& slot = fonts_[{path, pointSize}];
     if (!slot) {
         slot.reset(TTF_OpenFont(path.c_str(), pointSize));
-        if (!slot) {
-            log("Label: cannot open font '%s': %s", path.c_str(), TTF_GetError());
+        if (!slot && reported_.insert("<unopenable> " + path).second) {
+            log("Label: cannot open font '%s' (%s); using the default font", path.c_str(), TTF_GetError());
         }
     }
     return slot.get();

@@ -1,7 +1,8 @@
 // FontCache: TrueType fonts by family name and size, opened once through SDL_ttf. A family resolves
 // to a file in the assets' font folder ("fonts/<family>.ttf" or ".otf"; a name that is itself a
 // font file is taken as it is). An unknown family falls back to the default font with one log line
-// per family; with no font at all, labels stay empty. The font counterpart of the texture cache.
+// per family, and so does a family file that is no font; with no font at all, labels stay empty.
+// The font counterpart of the texture cache.
 #pragma once
 
 #include <map>
@@ -34,6 +35,9 @@ public:
 
 private:
     FontCache();
+    [[nodiscard]] std::string defaultFontPath();
+    // The font at a path, opened once; null (logged once per path) when it is no font.
+    [[nodiscard]] TTF_Font* open(const std::string& path, int pointSize);
     struct FontCloser {
         void operator()(TTF_Font* font) const;
     };

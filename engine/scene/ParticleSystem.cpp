@@ -7,6 +7,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <cmath>
+#include <optional>
 
 namespace engine {
 
@@ -67,13 +68,16 @@ bool ParticleSystem::init(const ParticleConfig& config) {
 }
 
 bool ParticleSystem::init(const std::string& plistFile) {
-    const ValueMap map = FileUtils::getInstance().getValueMapFromFile(plistFile);
-    if (map.empty()) {
-        log("ParticleSystem: no particles from '%s'", plistFile.c_str());
+    const std::optional<ValueMap> map = FileUtils::getInstance().readValueMap(plistFile);
+    if (!map) {
+        return false; // the one line saying why is written
+    }
+    if (map->empty()) {
+        log("ParticleSystem: '%s' holds no particle settings", plistFile.c_str());
         return false;
     }
     std::vector<std::string> warnings;
-    const ParticleConfig config = ParticleConfig::fromValueMap(map, warnings);
+    const ParticleConfig config = ParticleConfig::fromValueMap(*map, warnings);
     if (!warnings.empty()) {
         log("ParticleSystem: '%s': %zu value(s) defaulted, the first: %s", plistFile.c_str(), warnings.size(),
             warnings.front().c_str());
@@ -87,15 +91,19 @@ bool ParticleSystem::init(const std::string& plistFile) {
 
 void ParticleSystem::loadTexture(const std::string& plistFile) {
     const ParticleConfig& config = getConfig();
+    bool undecodableFile = false; // found, but the decoder has logged why it cannot be used
     if (!config.textureFileName.empty()) {
         // Beside the plist; a folder part that does not match falls back to the bare name there.
-        for (const std::string& candidate :
-             {folderOf(plistFile) + config.textureFileName, folderOf(plistFile) + baseName(config.textureFileName)}) {
-            if (FileUtils::getInstance().isFileExist(candidate)) {
+        const std::string asGiven = folderOf(plistFile) + config.textureFileName;
+        const std::string bare = folderOf(plistFile) + baseName(config.textureFileName);
+        for (const std::string& candidate : bare == asGiven ? std::vector<std::string>{asGiven}
+                                                            : std::vector<std::string>{asGiven, bare}) {
+            if (FileUtils::getInstance().resolve(candidate).outcome == FileUtils::Lookup::Found) {
                 if (Texture* texture = TextureCache::getInstance().addImage(candidate)) {
                     setTexture(texture);
                     return;
                 }
+                undecodableFile = true;
             }
         }
     }
@@ -107,13 +115,13 @@ void ParticleSystem::loadTexture(const std::string& plistFile) {
                 : Texture::createFromEncoded(image.encoded.data(), image.encoded.size(), plistFile + " (embedded)");
         if (texture != nullptr) {
             setTexture(texture);
-            return;
+        } else if (image.encoded.empty()) { // an image that would not decode is logged by the decoder
+            log("ParticleSystem: '%s': embedded image unusable (%s); using the default picture", plistFile.c_str(),
+                image.error.c_str());
         }
-        log("ParticleSystem: '%s': embedded image unusable (%s); using the default picture", plistFile.c_str(),
-            image.error.empty() ? "undecodable" : image.error.c_str());
         return;
     }
-    if (!config.textureFileName.empty()) {
+    if (!config.textureFileName.empty() && !undecodableFile) {
         log("ParticleSystem: '%s': texture '%s' not found; using the default picture", plistFile.c_str(),
             config.textureFileName.c_str());
     }

@@ -8,6 +8,7 @@
 #include "engine/render/ViewMapping.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -20,6 +21,19 @@ constexpr int kMaxSide = 8192; // far above any screen; guards against absurd re
 struct SurfaceDeleter {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
+
+// A ".." component could lead out of the writable directory ("shot..png" is an ordinary name).
+bool climbsOut(const std::string& name) {
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        if (name.compare(start, end - start, "..") == 0) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -82,7 +96,7 @@ bool RenderTexture::render(Node* node) {
 }
 
 bool RenderTexture::saveToFile(const std::string& fileName) const {
-    if (fileName.empty() || fileName.front() == '/' || fileName.find("..") != std::string::npos) {
+    if (fileName.empty() || fileName.front() == '/' || climbsOut(fileName)) {
         log("RenderTexture: refused '%s': outside the writable directory", fileName.c_str());
         return false;
     }

@@ -105,8 +105,12 @@ TEST_F(AudioEngineTest, MissingSoundsAreLoggedOnceAndStaySilent) {
     EXPECT_EQ(audio.playEffect("no such.mp3"), 0U);
     audio.playBackgroundMusic("no music.mp3", true);
     audio.stopEffect(0);
+    EXPECT_EQ(audio.playEffect("../outside.mp3"), 0U);
+    EXPECT_EQ(audio.playEffect("../outside.mp3"), 0U);
     EXPECT_EQ(log.count("no such.mp3"), 1U);
     EXPECT_EQ(log.count("no music.mp3"), 1U);
+    EXPECT_EQ(log.count("refused"), 1U);
+    EXPECT_EQ(log.lines.size(), 3U);
     EXPECT_TRUE(recorder->trace().empty());
     EXPECT_FALSE(audio.isBackgroundMusicPlaying());
 }
@@ -157,4 +161,24 @@ TEST_F(AudioEngineTest, MixerStopsOnlyTheSoundOfTheGivenId) {
     EXPECT_EQ(Mix_PlayingMusic(), 1);
     audio.stopAllEffects();
     EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(AudioEngineTest, MixerPlaysRealMp3MusicOnALoopAndMp3Effects) {
+    const std::string assets = SNUGGLE_ASSET_DIR;
+    engine::FileUtils::getInstance().setAssetRoots({assets});
+    if (!engine::FileUtils::getInstance().isFileExist("MUSIC.mp3")) {
+        GTEST_SKIP() << "no generated MP3 assets in '" << assets << "'";
+    }
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    enginetest::LogCapture log;
+    auto& audio = AudioEngine::getInstance();
+    audio.useDeviceBackend();
+    ::unsetenv("SDL_AUDIODRIVER");
+    audio.playBackgroundMusic("MUSIC.mp3", true);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_NE(audio.playEffect("MARVELOUS .mp3"), 0U);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    audio.stopBackgroundMusic();
+    audio.stopAllEffects();
 }

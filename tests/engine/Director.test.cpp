@@ -110,6 +110,8 @@ TEST_F(DirectorTest, TransitionRunsTheIncomingSceneAtOnceAndReleasesTheOutgoingO
     EXPECT_EQ(director().getRunningScene(), incoming);
     EXPECT_FALSE(director().isTransitionRunning());
     EXPECT_EQ(engine::Ref::liveObjectCount(), baseline + 2);
+    frames(30);
+    EXPECT_EQ(outgoingTicks, 59) << "the outgoing scene's callbacks ended with it";
 }
 
 TEST_F(DirectorTest, ZeroOrNegativeTransitionDurationHandsOverOnTheFirstFrame) {
@@ -136,6 +138,21 @@ TEST_F(DirectorTest, ReplacingDuringATransitionEndsItFirst) {
     EXPECT_EQ(director().getRunningScene(), last);
     EXPECT_FALSE(middle->isRunning());
     EXPECT_EQ(engine::Ref::liveObjectCount(), baseline + 2); // the last scene, and the middle one we hold
+}
+
+TEST_F(DirectorTest, ReplacingTheRunningSceneByItselfIsIgnoredAndKeepsItsCallbacks) {
+    Scene* scene = Scene::create();
+    director().runWithScene(scene);
+    int fired = 0;
+    scene->schedule([&fired](float) { ++fired; }, 0.5f, "tick");
+    director().replaceScene(scene);
+    frames(1);
+    director().replaceScene(engine::TransitionFade::create(0.5f, scene));
+    frames(59);
+    EXPECT_EQ(director().getRunningScene(), scene);
+    EXPECT_FALSE(director().isTransitionRunning());
+    EXPECT_TRUE(scene->isRunning());
+    EXPECT_EQ(fired, 2);
 }
 
 TEST_F(DirectorTest, TouchesReachLayersInDesignPointsAndAreDroppedDuringATransition) {

@@ -49,10 +49,22 @@ TEST_F(FileUtilsTest, NamesThatLeaveTheirRootAreRefusedAndLogged) {
         writable.path() + "../" + sibling.substr(3) + "secret.txt",
     };
     for (const std::string& name : names) {
+        EXPECT_EQ(files.resolve(name).outcome, FileUtils::Lookup::Refused) << name;
+        // Each call says so in one line, and only that.
+        for (int call = 0; call < 2; ++call) {
+            enginetest::LogCapture log;
+            EXPECT_TRUE(call == 0 ? files.fullPathForFilename(name).empty() : files.getDataFromFile(name).empty())
+                << name;
+            ASSERT_EQ(log.lines.size(), 1u) << name;
+            EXPECT_EQ(log.count("refused"), 1u) << log.lines[0];
+        }
+    }
+    {
         enginetest::LogCapture log;
-        EXPECT_TRUE(files.fullPathForFilename(name).empty()) << name;
-        EXPECT_TRUE(files.getDataFromFile(name).empty()) << name;
-        EXPECT_GE(log.count("refused"), 1u) << name;
+        EXPECT_TRUE(files.getDataFromFile("no such.png").empty());
+        EXPECT_EQ(files.resolve("no such.png").outcome, FileUtils::Lookup::Missing);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.count("not found"), 1u);
     }
     writable.write("Image_Save.png", "shot");
     EXPECT_EQ(files.getStringFromFile(writable.path() + "Image_Save.png"), "shot");

@@ -32,6 +32,7 @@ TEST_F(FileUtilsValueMap, BadFilesGiveAnEmptyMapAndOneLogLine) {
         {"malformed.plist", "<plist><dict><key>a</key><string>x</dict></plist>"},
         {"array-root.plist", "<plist><array><string>x</string></array></plist>"},
         {"../escape.plist", nullptr},
+        {"empty.plist", ""},
     };
     for (const Case& c : cases) {
         if (c.content != nullptr) {
@@ -39,7 +40,7 @@ TEST_F(FileUtilsValueMap, BadFilesGiveAnEmptyMapAndOneLogLine) {
         }
         enginetest::LogCapture log;
         EXPECT_TRUE(FileUtils::getInstance().getValueMapFromFile(c.name).empty()) << c.name;
-        EXPECT_GE(log.lines.size(), 1U) << c.name;
-        EXPECT_LE(log.lines.size(), 2U) << c.name;
+        EXPECT_EQ(log.lines.size(), 1U) << c.name;
+        EXPECT_FALSE(FileUtils::getInstance().readValueMap(c.name).has_value()) << c.name;
     }
 }

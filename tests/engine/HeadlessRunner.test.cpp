@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/TransitionFade.h"
 #include "engine/scene/TransitionRoundFade.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,22 @@ TEST(HeadlessRunner, RoundFadeIsBlackAtItsMidpoint) {
     for (int x : {0, 20, 31}) {
         EXPECT_EQ(at(middle, 64, x, 24).r, 0) << x;
     }
+}
+
+TEST(HeadlessRunner, FadeGoesThroughBlackOverItsWholeDuration) {
+    HeadlessRunner runner(64, 48);
+    Director::getInstance().runWithScene(halfWhiteScene());
+    Director::getInstance().replaceScene(engine::TransitionFade::create(2.0f, halfWhiteScene()));
+    // The white half at a quarter, the half and three quarters of the fade, then after it.
+    std::vector<int> shades;
+    for (double until : {0.5, 1.0, 1.5, 2.1}) {
+        runner.advance(until - runner.getTime());
+        shades.push_back(at(runner.captureFrame(), 64, 10, 24).r);
+    }
+    EXPECT_NEAR(shades[0], 128, 3);
+    EXPECT_EQ(shades[1], 0);
+    EXPECT_NEAR(shades[2], 128, 3);
+    EXPECT_EQ(shades[3], 255);
 }
 
 TEST(HeadlessRunner, SavedFrameReadsBackAsTheSamePicture) {

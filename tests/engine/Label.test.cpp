@@ -95,6 +95,24 @@ TEST_F(LabelTest, AnUnknownFamilyFallsBackWithOneLogLine) {
     EXPECT_EQ(log.count("No Such Family"), 1U);
     EXPECT_GT(a->getContentSize().width, 0) << "drawn with the default font";
     EXPECT_GT(b->getContentSize().height, a->getContentSize().height);
+    // A family that would lead out of the roots is just as unknown: the same one line.
+    Label* c = Label::createWithTTF("Love", "../../Cars", 26);
+    Label* d = Label::createWithTTF("Love", "../../Cars", 26);
+    ASSERT_TRUE(c && d);
+    EXPECT_EQ(log.count("../../Cars"), 1U);
+    EXPECT_EQ(log.lines.size(), 2U);
+}
+
+TEST_F(LabelTest, AFontFileThatCannotBeOpenedIsLoggedOnceAndTheDefaultFontDrawsInstead) {
+    dir.write("fonts/Broken.ttf", "not a font");
+    enginetest::LogCapture log;
+    Label* a = Label::createWithTTF("Love", "Broken", 26);
+    Label* b = Label::createWithTTF("More", "Broken", 26);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a->getTexture(), nullptr);
+    EXPECT_GT(b->getContentSize().width, 0);
+    EXPECT_EQ(log.lines.size(), 1U);
+    EXPECT_EQ(log.count("Broken.ttf"), 1U);
 }
 
 TEST_F(LabelTest, EmptyTextDrawsNothing) {

@@ -121,6 +121,27 @@ TEST_F(MenuTest, TheSelectedImageShowsWhileTheFingerIsDown) {
     EXPECT_NE(showing().find("Setting_3_2.png"), std::string::npos) << "a missing file keeps the picture";
 }
 
+TEST_F(MenuTest, ADisabledItemShowsItsDisabledPictureOrElseItsNormalOne) {
+    auto shown = [](const MenuItemImage* button) {
+        for (auto* picture : {button->getNormalImage(), button->getSelectedImage(), button->getDisabledImage()}) {
+            if (picture != nullptr && picture->isVisible()) {
+                return picture->getTexture()->getPath();
+            }
+        }
+        return std::string();
+    };
+    auto* three = MenuItemImage::create("Setting_3_1.png", "Setting_3_sel.png", "Setting_3_2.png", nullptr);
+    ASSERT_TRUE(three);
+    three->setEnabled(false);
+    EXPECT_NE(shown(three).find("Setting_3_2.png"), std::string::npos);
+    three->selected(); // a disabled item cannot be selected
+    EXPECT_FALSE(three->isSelected());
+    three->setEnabled(true);
+    EXPECT_NE(shown(three).find("Setting_3_1.png"), std::string::npos);
+    item->setEnabled(false); // no disabled picture
+    EXPECT_NE(shown(item).find("Setting_3_1.png"), std::string::npos);
+}
+
 TEST_F(MenuTest, LiftingTheFingerElsewhereActivatesNothing) {
     touch(TouchPhase::Began, {200, 300});
     touch(TouchPhase::Moved, {400, 300});

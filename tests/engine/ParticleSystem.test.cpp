@@ -70,6 +70,7 @@ TEST_F(ParticleSystemTest, LoadsEditorFilesWithTheirTextures) {
         {"particles/embedded_raw_tiff.plist", "embedded", 2, 0},
         {"particles/embedded_corrupt.plist", "", 32, 1}, // default disc, one log line
         {"particles/no_keys.plist", "", 32, 0},
+        {"particles/undecodable_texture.plist", "", 32, 1}, // the decoder's line only
     };
     for (const Case& c : cases) {
         enginetest::LogCapture log;
@@ -87,11 +88,10 @@ TEST_F(ParticleSystemTest, LoadsEditorFilesWithTheirTextures) {
 }
 
 TEST_F(ParticleSystemTest, UnreadableFilesGiveNoSystemAndOneLogLine) {
-    for (const char* file : {"particles/missing.plist", "particles/drop.png"}) {
+    for (const char* file : {"particles/missing.plist", "particles/drop.png", "../particles/drop.png"}) {
         enginetest::LogCapture log;
         EXPECT_EQ(ParticleSystem::create(file), nullptr) << file;
-        EXPECT_GE(log.lines.size(), 1U) << file;
-        EXPECT_LE(log.lines.size(), 2U) << file;
+        EXPECT_EQ(log.lines.size(), 1U) << file;
     }
 }
 

@@ -145,6 +145,9 @@ TEST(PlistReader, ShapeFaultsFailStrictAndAreSkippedLeniently) {
         {"bad base64", "<dict><key>a</key><data>@@@</data><key>b</key><real>1</real></dict>", "b"},
         {"bad date", "<dict><key>a</key><date>yesterday</date><key>b</key><real>1</real></dict>", "a,b"},
         {"stray text", "<dict>words<key>b</key><real>1</real></dict>", "b"},
+        {"stray text in array", "<dict><key>a</key><array>words<real>1</real></array><key>b</key><real>1</real></dict>",
+         "a,b"},
+        {"text in a boolean", "<dict><key>a</key><true>yes</true><key>b</key><real>1</real></dict>", "b"},
         {"two values", "<dict><key>b</key><real>1</real></dict><array/>", "b"},
     };
     for (const Case& c : cases) {

@@ -85,7 +85,9 @@ TEST_F(RenderTextureTest, RefusesBadSizesAndNames) {
     RenderTexture* target = RenderTexture::create(4, 4);
     EXPECT_FALSE(target->saveToFile("../escape.png"));
     EXPECT_FALSE(target->saveToFile("/tmp/elsewhere.png"));
-    EXPECT_EQ(log.lines.size(), 3U);
+    EXPECT_FALSE(target->saveToFile("shots/../../escape.png"));
+    EXPECT_EQ(log.lines.size(), 4U);
+    EXPECT_TRUE(target->saveToFile("Image..Save.png")) << "two dots inside a name are no way out";
 }
 
 // The scene the engine's media pieces are judged by: a wrapped label, a menu, a half-full bar and a

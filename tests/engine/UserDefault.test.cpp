@@ -73,6 +73,18 @@ TEST(UserDefault, BrokenFilesReadAsEmptyWithOneLogLine) {
     }
 }
 
+TEST(UserDefault, AnEntryThatCannotBeReadIsSkippedWithOneLogLineAndTheRestKept) {
+    ScratchDirectory dir;
+    dir.write("s.xml", "<plist><dict><key>kept</key><integer>7</integer>"
+                       "<key>broken</key><integer>seven</integer></dict></plist>");
+    enginetest::LogCapture log;
+    UserDefault store(dir.path() + "s.xml");
+    EXPECT_EQ(store.getIntegerForKey("kept"), 7);
+    EXPECT_EQ(store.getIntegerForKey("broken", -1), -1);
+    EXPECT_EQ(log.lines.size(), 1U);
+    EXPECT_EQ(log.count("UserDefault"), 1U);
+}
+
 TEST(UserDefault, AnInterruptedWriteLeavesTheFlushedStore) {
     ScratchDirectory dir;
     const std::string file = dir.path() + "s.xml";

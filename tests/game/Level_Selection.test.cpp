@@ -154,6 +154,34 @@ TEST(Level_Selection, TheHomeButtonTakesItsTapAloneEvenOverAPhasePicture) {
     EXPECT_EQ(game.count(TraceKind::Scene, "Story_Screen"), 0u);
 }
 
+TEST(Level_Selection, OnAPhoneTheLeftColumnKeepsItsMarginAndTheLayerMovesRight) {
+    GameDriver game;
+    ASSERT_TRUE(game.launch());
+    My_ScreenSize = engine::Size{480, 320};
+    isIphone5 = true;
+    isIphone6 = true;
+    I5_Width = 44;
+    Level_Selection* hub = openHub(game);
+    ASSERT_NE(hub, nullptr);
+    game.advance(2.5);
+    const float sx = 480.0f / 1024;
+    const float sy = 320.0f / 768;
+    EXPECT_FLOAT_EQ(hub->getPositionX(), 44);
+    const engine::Node* background = hub->getChildren().front();
+    EXPECT_EQ(background->getName(), "LvlScreen_I5b.png");
+    EXPECT_EQ(background->getPosition(), (engine::Vec2{240, 160}));
+    EXPECT_FLOAT_EQ(background->getScaleX(), 1);
+    const engine::Vec2 expected[] = {{319 * sx - 44, 500 * sy}, {736 * sx, 550 * sy}, {319 * sx - 44, 178 * sy},
+                                     {784 * sx, 216 * sy}};
+    for (int i = 0; i < Level_Selection::kPhases; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(hub->getPhaseSprite(i)->getPosition(), expected[i]);
+        EXPECT_FLOAT_EQ(hub->getPhaseSprite(i)->getScaleX(), sx);
+        EXPECT_FLOAT_EQ(hub->getPhaseSprite(i)->getScaleY(), sy);
+    }
+    EXPECT_EQ(hub->getHomeButton()->getPosition(), (engine::Vec2{66 * sx - 44, 708 * sy}));
+}
+
 TEST(Level_Selection, ALevelOutsideOneToThreeOpensTheLastPhase) {
     for (const int level : {0, 4, 7, -1}) {
         SCOPED_TRACE(level);

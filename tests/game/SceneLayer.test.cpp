@@ -1,7 +1,9 @@
 #include "Classes/GameScene.h"
 #include "Classes/Globals.h"
+#include "Classes/Level_Selection.h"
 #include "Classes/Navigation.h"
 #include "Classes/SplashScreen.h"
+#include "Classes/Story_Screen.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "tests/game/GameDriver.h"
@@ -76,6 +78,47 @@ TEST(SceneLayer, TheBackKeyWorksFromThreeSecondsAfterCreationAlongTheGraph) {
         EXPECT_EQ(game.count(TraceKind::Sound, "stopAllEffects"), 1u);
         game.advance(1.0); // the 1.0 s fade ends
         EXPECT_EQ(game.count(TraceKind::Host, std::string("sendScreen snugglepawsgala_") + c.to), 1u);
+    }
+}
+
+struct PressCase {
+    SceneId from;
+    const engine::Node* (*button)(const SceneLayer&);
+    const char* to;
+};
+
+// A press just before the back key's 3 s: the 3 s come round while its change is pending, and the back
+// key must stay off, or one tap and one back key start two changes and the second screen's timers run
+// on behind the first (the title screen's host pop-up over a phase).
+TEST(SceneLayer, APressThatChangesTheSceneKeepsTheBackKeyOffWhenItsThreeSecondsComeRound) {
+    const PressCase cases[] = {
+        {SceneId::Level_Selection,
+         [](const SceneLayer& s) -> const engine::Node* {
+             return dynamic_cast<const Level_Selection&>(s).getPhaseSprite(1);
+         },
+         "Pillow_View"},
+        {SceneId::Story_Screen,
+         [](const SceneLayer& s) -> const engine::Node* {
+             return dynamic_cast<const Story_Screen&>(s).getNextButton();
+         },
+         "Card_View"},
+    };
+    for (const PressCase& c : cases) {
+        SCOPED_TRACE(c.to);
+        GameDriver game;
+        ASSERT_TRUE(game.launch());
+        open(game, c.from);
+        SceneLayer* screen = game.runningLayer();
+        game.advance(2.9);
+        const engine::Vec2 point = c.button(*screen)->getPosition();
+        game.clearTrace();
+        game.tap(point.x, point.y);
+        game.advance(0.13); // past 3 s, before the change 0.2 s after the press
+        EXPECT_FALSE(screen->isKeypadEnabled());
+        game.backKey();
+        game.advance(2.5);
+        EXPECT_EQ(game.lines(TraceKind::Scene), std::vector<std::string>{c.to});
+        EXPECT_EQ(game.count(TraceKind::Host, "mainScreenTrue"), 0u);
     }
 }
 

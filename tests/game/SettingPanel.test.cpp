@@ -302,7 +302,8 @@ TEST(SettingPanel, ShareSavesTheSceneAtScaleOneWithoutThePanelThenAsksTheHostAnd
     openAndWait(game);
     engine::Node* root = scene->getParent();
     root->setScale(1.0F, 0.5F); // as the screen fitting leaves it
-    const engine::Vec2 share{kShareOpen.x, kShareOpen.y * 0.5F};
+    scene->setScale(0.8F);      // the panel's own parent, scaled as well
+    const engine::Vec2 share{kShareOpen.x * 0.8F, kShareOpen.y * 0.8F * 0.5F};
     game.clearTrace();
     game.tap(share.x, share.y);
 
@@ -310,7 +311,10 @@ TEST(SettingPanel, ShareSavesTheSceneAtScaleOneWithoutThePanelThenAsksTheHostAnd
     EXPECT_EQ(game.count(TraceKind::Sound, kClick), 1u);
     EXPECT_TRUE(panel->isShareBusy());
     EXPECT_TRUE(panel->isVisible());
+    EXPECT_FLOAT_EQ(root->getScaleX(), 1.0F);
     EXPECT_FLOAT_EQ(root->getScaleY(), 0.5F);
+    EXPECT_FLOAT_EQ(scene->getScaleX(), 0.8F);
+    EXPECT_FLOAT_EQ(scene->getScaleY(), 0.8F);
     const std::string saved = game.writableDir() + "Image_Save.png";
     engine::RefPtr<engine::Texture> picture = engine::Texture::createFromFile(saved);
     ASSERT_NE(picture.get(), nullptr);

@@ -20,7 +20,15 @@ skeleton::SkeletonAnimation* addFaceRig(SceneLayer& scene) {
     return rig;
 }
 
-TEST(SkeletonSprite, FollowsItsBonesWorldPlaceAndScaleAndItsOwnRotationEveryFrame) {
+struct BoneValues {
+    float x, y, scaleX, scaleY, rotation;
+};
+
+BoneValues valuesOf(const skeleton::Bone& bone) {
+    return {bone.getWorldX(), bone.getWorldY(), bone.getWorldScaleX(), bone.getWorldScaleY(), bone.getRotation()};
+}
+
+TEST(SkeletonSprite, FollowsItsBonesWorldPlaceAndScaleAndItsOwnRotationOneFrameBehind) {
     GameDriver game;
     WidgetTestScene* scene = openTestScene<WidgetTestScene>(game);
     ASSERT_NE(scene, nullptr);
@@ -36,15 +44,19 @@ TEST(SkeletonSprite, FollowsItsBonesWorldPlaceAndScaleAndItsOwnRotationEveryFram
     const skeleton::Bone* bone = rig->findBone("face");
     ASSERT_NE(bone, nullptr);
 
+    int framesTheBoneMoved = 0;
     for (int frame = 0; frame < 40; ++frame) {
+        const BoneValues before = valuesOf(*bone); // as the skeleton posed it one frame ago
         game.frames(1);
         SCOPED_TRACE(frame);
-        EXPECT_FLOAT_EQ(face->getPositionX(), bone->getWorldX() + 5);
-        EXPECT_FLOAT_EQ(face->getPositionY(), bone->getWorldY() - 7);
-        EXPECT_FLOAT_EQ(face->getScaleX(), bone->getWorldScaleX());
-        EXPECT_FLOAT_EQ(face->getScaleY(), bone->getWorldScaleY());
-        EXPECT_FLOAT_EQ(face->getRotation(), -bone->getRotation());
+        EXPECT_FLOAT_EQ(face->getPositionX(), before.x + 5);
+        EXPECT_FLOAT_EQ(face->getPositionY(), before.y - 7);
+        EXPECT_FLOAT_EQ(face->getScaleX(), before.scaleX);
+        EXPECT_FLOAT_EQ(face->getScaleY(), before.scaleY);
+        EXPECT_FLOAT_EQ(face->getRotation(), -before.rotation);
+        framesTheBoneMoved += bone->getWorldX() != before.x ? 1 : 0;
     }
+    EXPECT_GT(framesTheBoneMoved, 20) << "the lag shows only on a moving bone";
     EXPECT_NEAR(face->getScaleX(), 0.5F, 1e-5);
     EXPECT_NEAR(face->getScaleY(), 0.5F, 1e-5);
     EXPECT_NEAR(face->getRotation(), -65.0F, 1e-4) << "the bone's own rotation, not the body's added to it";

@@ -128,6 +128,29 @@ TEST(Story_Screen, TheVoiceThePopupAndTheArmedNextButtonFollowTheirTimes) {
     EXPECT_EQ(game.count(TraceKind::Scene, "Card_View"), 1u);
 }
 
+TEST(Story_Screen, OnAPhoneTheNextButtonAndTheHandShiftRightAsTheLayerDoes) {
+    GameDriver game;
+    ASSERT_TRUE(game.launch());
+    My_ScreenSize = engine::Size{480, 320};
+    isIphone5 = true;
+    I5_Width = 44;
+    Story_Screen* story = openStory(game);
+    ASSERT_NE(story, nullptr);
+    game.advance(2.1);
+    const float sx = 480.0f / 1024;
+    const float sy = 320.0f / 768;
+    EXPECT_FLOAT_EQ(story->getPositionX(), 44);
+    const engine::Node* background = story->getChildren().front();
+    EXPECT_EQ(background->getName(), "PillowBg_iphone_background.png");
+    EXPECT_EQ(background->getPosition(), (engine::Vec2{240, 160}));
+    EXPECT_FLOAT_EQ(background->getScaleX(), 1);
+    EXPECT_EQ(story->getNextButton()->getPosition(), (engine::Vec2{928 * sx + 44, 89 * sy + 50}));
+    ASSERT_NE(storyHInt, nullptr);
+    EXPECT_EQ(storyHInt->getHand()->getPosition(), (engine::Vec2{963 * sx + 44, 66 * sy}));
+    EXPECT_FLOAT_EQ(story->getPopup()->getScaleX(), sx);
+    EXPECT_FLOAT_EQ(story->getPopup()->getScaleY(), sy);
+}
+
 TEST(Story_Screen, TheGirlPlaysExpressionsBackToBackWithAtMostOneWaiting) {
     GameDriver game;
     ASSERT_TRUE(game.launch());

@@ -67,6 +67,30 @@ TEST(CurveEvaluation, TableOfEncodingsAndQueryTimes) {
     }
 }
 
+// Evaluation remembers the segment it found last time; whatever order times come in (forward,
+// back, on a key, past the ends), the pose must be the one a fresh load gives.
+TEST(CurveEvaluation, TheRememberedSegmentNeverChangesTheResult) {
+    const std::string json = skeletonWith("4.2.11", "translate", R"([
+        {"x": 0, "y": 0},
+        {"time": 0.5, "x": 10, "y": -10, "curve": [0.6, 10, 0.9, 30, 0.6, -10, 0.9, -20]},
+        {"time": 1, "x": 30, "y": -20, "curve": "stepped"},
+        {"time": 1.5, "x": 40, "y": 5},
+        {"time": 1.5, "x": 45, "y": 6},
+        {"time": 2, "x": 0, "y": 0}])");
+    auto remembering = test::readJson(json);
+    ASSERT_NE(remembering, nullptr);
+    Skeleton skeleton(remembering);
+    for (const float time : {0.1f, 0.2f, 0.7f, 0.75f, 1.0f, 1.2f, 1.5f, 1.7f, 0.3f, 2.0f, 9.0f, -1.0f, 0.5f, 0.49f, 1.99f}) {
+        SCOPED_TRACE(time);
+        remembering->findAnimation("a")->apply(skeleton, time, false, 1, MixBlend::Setup);
+        auto fresh = test::readJson(json);
+        Skeleton expected(fresh);
+        fresh->findAnimation("a")->apply(expected, time, false, 1, MixBlend::Setup);
+        EXPECT_EQ(skeleton.bones()[0].pose().x, expected.bones()[0].pose().x);
+        EXPECT_EQ(skeleton.bones()[0].pose().y, expected.bones()[0].pose().y);
+    }
+}
+
 TEST(CurveEvaluation, PartialWeightsBlendFromSetupOrFromTheCurrentPose) {
     auto data = test::readJson(skeletonWith("4.2.11", "rotate", R"([{"value": 100}])"));
     ASSERT_NE(data, nullptr);
