@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <unordered_set>
 
 namespace skeleton {
 
@@ -124,49 +126,93 @@ template <int Count, bool Multiplies, bool FullWeight, typename Targets>
     }
 }
 
+// Every timeline of [first, last) has the layout of the first.
 template <bool FullWeight>
-[[gnu::always_inline]] inline void BoneTimeline::applyShaped(Skeleton& skeleton, float time, float alpha,
-                                                             MixBlend blend) const {
-    const StoredTargets stored{targets_};
-    switch (layout_) {
+void BoneTimeline::applyRun(const BoneTimeline* const* first, const BoneTimeline* const* last, Skeleton& skeleton,
+                            float time, float alpha, MixBlend blend) {
+    const auto each = [&](auto targetsOf, auto apply) {
+        for (const BoneTimeline* const* t = first; t != last; ++t) {
+            apply(**t, targetsOf(**t));
+        }
+    };
+    const auto fixed = [](auto targets) { return [targets](const BoneTimeline&) { return targets; }; };
+    const auto stored = [](const BoneTimeline& t) { return StoredTargets{t.targets_}; };
+    // One value loop per layout: Count values, multiplied into setup or added to it.
+    const auto values = [&](auto count, auto multiplies) {
+        return [&](const BoneTimeline& t, auto targets) {
+            t.applyValues<decltype(count)::value, decltype(multiplies)::value, FullWeight>(targets, skeleton, time,
+                                                                                           alpha, blend);
+        };
+    };
+    using One = std::integral_constant<int, 1>;
+    using Two = std::integral_constant<int, 2>;
+    using Adds = std::false_type;
+    using Multiplies = std::true_type;
+    switch ((*first)->layout_) {
     case Layout::Nothing: break;
-    case Layout::Rotate: applyValues<1, false, FullWeight>(RotateTargets{}, skeleton, time, alpha, blend); break;
-    case Layout::X: applyValues<1, false, FullWeight>(XTargets{}, skeleton, time, alpha, blend); break;
-    case Layout::Y: applyValues<1, false, FullWeight>(YTargets{}, skeleton, time, alpha, blend); break;
-    case Layout::ScaleX: applyValues<1, true, FullWeight>(ScaleXTargets{}, skeleton, time, alpha, blend); break;
-    case Layout::ScaleY: applyValues<1, true, FullWeight>(ScaleYTargets{}, skeleton, time, alpha, blend); break;
-    case Layout::ShearX: applyValues<1, false, FullWeight>(ShearXTargets{}, skeleton, time, alpha, blend); break;
-    case Layout::ShearY: applyValues<1, false, FullWeight>(ShearYTargets{}, skeleton, time, alpha, blend); break;
-    case Layout::Translate:
-        applyValues<2, false, FullWeight>(TranslateTargets{}, skeleton, time, alpha, blend);
-        break;
-    case Layout::Scale: applyValues<2, true, FullWeight>(ScaleTargets{}, skeleton, time, alpha, blend); break;
-    case Layout::Shear: applyValues<2, false, FullWeight>(ShearTargets{}, skeleton, time, alpha, blend); break;
-    case Layout::OneAdded: applyValues<1, false, FullWeight>(stored, skeleton, time, alpha, blend); break;
-    case Layout::TwoAdded: applyValues<2, false, FullWeight>(stored, skeleton, time, alpha, blend); break;
-    case Layout::TwoMultiplied: applyValues<2, true, FullWeight>(stored, skeleton, time, alpha, blend); break;
+    case Layout::Rotate: each(fixed(RotateTargets{}), values(One{}, Adds{})); break;
+    case Layout::X: each(fixed(XTargets{}), values(One{}, Adds{})); break;
+    case Layout::Y: each(fixed(YTargets{}), values(One{}, Adds{})); break;
+    case Layout::ScaleX: each(fixed(ScaleXTargets{}), values(One{}, Multiplies{})); break;
+    case Layout::ScaleY: each(fixed(ScaleYTargets{}), values(One{}, Multiplies{})); break;
+    case Layout::ShearX: each(fixed(ShearXTargets{}), values(One{}, Adds{})); break;
+    case Layout::ShearY: each(fixed(ShearYTargets{}), values(One{}, Adds{})); break;
+    case Layout::Translate: each(fixed(TranslateTargets{}), values(Two{}, Adds{})); break;
+    case Layout::Scale: each(fixed(ScaleTargets{}), values(Two{}, Multiplies{})); break;
+    case Layout::Shear: each(fixed(ShearTargets{}), values(Two{}, Adds{})); break;
+    case Layout::OneAdded: each(stored, values(One{}, Adds{})); break;
+    case Layout::TwoAdded: each(stored, values(Two{}, Adds{})); break;
+    case Layout::TwoMultiplied: each(stored, values(Two{}, Multiplies{})); break;
     }
 }
 
 void BoneTimeline::apply(Skeleton& skeleton, float time, float alpha, MixBlend blend) const {
+    const BoneTimeline* const self = this;
     if (alpha >= 1 && blend != MixBlend::Add) {
-        applyShaped<true>(skeleton, time, alpha, blend);
+        applyRun<true>(&self, &self + 1, skeleton, time, alpha, blend);
     } else {
-        applyShaped<false>(skeleton, time, alpha, blend);
+        applyRun<false>(&self, &self + 1, skeleton, time, alpha, blend);
     }
 }
 
-void BoneTimeline::applyAll(const std::vector<const BoneTimeline*>& timelines, Skeleton& skeleton, float time,
-                            float alpha, MixBlend blend) {
+template <bool FullWeight>
+void BoneTimeline::applyRuns(const std::vector<const BoneTimeline*>& timelines, const std::vector<Run>& runs,
+                             Skeleton& skeleton, float time, float alpha, MixBlend blend) {
+    const BoneTimeline* const* all = timelines.data();
+    for (const Run& run : runs) {
+        applyRun<FullWeight>(all + run.first, all + run.first + run.count, skeleton, time, alpha, blend);
+    }
+}
+
+void BoneTimeline::applyAll(const std::vector<const BoneTimeline*>& timelines, const std::vector<Run>& runs,
+                            Skeleton& skeleton, float time, float alpha, MixBlend blend) {
     if (alpha >= 1 && blend != MixBlend::Add) {
-        for (const BoneTimeline* timeline : timelines) {
-            timeline->applyShaped<true>(skeleton, time, alpha, blend);
-        }
-        return;
+        applyRuns<true>(timelines, runs, skeleton, time, alpha, blend);
+    } else {
+        applyRuns<false>(timelines, runs, skeleton, time, alpha, blend);
     }
+}
+
+std::vector<BoneTimeline::Run> BoneTimeline::groupByLayout(std::vector<const BoneTimeline*>& timelines) {
+    std::unordered_set<uint64_t> keyed;
+    bool distinct = true;
     for (const BoneTimeline* timeline : timelines) {
-        timeline->applyShaped<false>(skeleton, time, alpha, blend);
+        for (uint64_t id : timeline->propertyIds()) {
+            distinct = keyed.insert(id).second && distinct;
+        }
     }
+    if (distinct) {
+        std::stable_sort(timelines.begin(), timelines.end(),
+                         [](const BoneTimeline* a, const BoneTimeline* b) { return a->layout_ < b->layout_; });
+    }
+    std::vector<Run> runs;
+    for (std::size_t i = 0; i < timelines.size(); ++i) {
+        if (i == 0 || timelines[i]->layout_ != timelines[i - 1]->layout_) {
+            runs.push_back({static_cast<int>(i), 0});
+        }
+        ++runs.back().count;
+    }
+    return runs;
 }
 
 } // namespace skeleton

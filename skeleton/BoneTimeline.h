@@ -17,10 +17,19 @@ public:
 
     void apply(Skeleton& skeleton, float time, float alpha, MixBlend blend) const override;
     [[nodiscard]] float duration() const override;
-    // Each of `timelines` in turn, as apply would: one call for all of an animation's bone
-    // timelines, with no dispatch per timeline.
-    static void applyAll(const std::vector<const BoneTimeline*>& timelines, Skeleton& skeleton, float time, float alpha,
-                         MixBlend blend);
+    // Timelines of one layout standing together: [first, first + count) of a batch.
+    struct Run {
+        int first;
+        int count;
+    };
+    // Orders a batch for applyAll and returns its runs: timelines of the same layout go together
+    // when no two of them key the same property (so the order cannot change the pose); otherwise
+    // the order stays and only neighbours of one layout share a run.
+    static std::vector<Run> groupByLayout(std::vector<const BoneTimeline*>& timelines);
+    // Each of `timelines` in turn, as apply would, with `runs` from groupByLayout: one call for
+    // all of an animation's bone timelines, one switch per run rather than per timeline.
+    static void applyAll(const std::vector<const BoneTimeline*>& timelines, const std::vector<Run>& runs,
+                         Skeleton& skeleton, float time, float alpha, MixBlend blend);
 
 private:
     static constexpr int kMaxValues = 2;
@@ -57,7 +66,11 @@ private:
 
     [[nodiscard]] static Layout layoutOf(const std::vector<Property>& properties, int valueCount);
     template <bool FullWeight>
-    void applyShaped(Skeleton& skeleton, float time, float alpha, MixBlend blend) const;
+    static void applyRun(const BoneTimeline* const* first, const BoneTimeline* const* last, Skeleton& skeleton,
+                         float time, float alpha, MixBlend blend);
+    template <bool FullWeight>
+    static void applyRuns(const std::vector<const BoneTimeline*>& timelines, const std::vector<Run>& runs,
+                          Skeleton& skeleton, float time, float alpha, MixBlend blend);
     template <int Count, bool Multiplies, bool FullWeight, typename Targets>
     void applyValues(Targets targets, Skeleton& skeleton, float time, float alpha, MixBlend blend) const;
 

@@ -101,6 +101,27 @@ TEST(CurveEvaluation, TheRememberedSegmentNeverChangesTheResult) {
     }
 }
 
+// Two timelines of one bone keying the same value: the later one in the file wins, whatever the
+// batching of bone timelines does to their order.
+TEST(CurveEvaluation, OfTwoTimelinesKeyingOneValueTheLaterWins) {
+    const struct {
+        const char* timelines;
+        float x;
+    } kOrders[] = {
+        {R"("translate": [{"x": 10}], "translatex": [{"value": 20}])", 20},
+        {R"("translatex": [{"value": 20}], "translate": [{"x": 10}])", 10},
+    };
+    for (const auto& order : kOrders) {
+        SCOPED_TRACE(order.timelines);
+        auto data = test::readJson(std::string(R"({"skeleton": {"spine": "4.2.11"}, "bones": [{"name": "root"}],
+            "animations": {"a": {"bones": {"root": {)") + order.timelines + "}}}}}");
+        ASSERT_NE(data, nullptr);
+        Skeleton skeleton(data);
+        data->findAnimation("a")->apply(skeleton, 0, false, 1, MixBlend::Setup);
+        EXPECT_EQ(skeleton.bones()[0].pose().x, order.x);
+    }
+}
+
 TEST(CurveEvaluation, PartialWeightsBlendFromSetupOrFromTheCurrentPose) {
     auto data = test::readJson(skeletonWith("4.2.11", "rotate", R"([{"value": 100}])"));
     ASSERT_NE(data, nullptr);
