@@ -15,13 +15,14 @@ Animation::Animation(std::string name, std::vector<std::unique_ptr<Timeline>> ti
             otherTimelines_.push_back(timeline.get());
         }
     }
+    boneRuns_ = BoneTimeline::groupByLayout(boneTimelines_);
 }
 
 void Animation::apply(Skeleton& skeleton, float time, bool loop, float alpha, MixBlend blend) const {
     if (loop && duration_ > 0) {
         time = std::fmod(time, duration_);
     }
-    BoneTimeline::applyAll(boneTimelines_, skeleton, time, alpha, blend);
+    BoneTimeline::applyAll(boneTimelines_, boneRuns_, skeleton, time, alpha, blend);
     for (const Timeline* timeline : otherTimelines_) {
         timeline->apply(skeleton, time, alpha, blend);
     }

@@ -1,6 +1,7 @@
 // Animation: a named set of timelines and its duration (the time of its last key).
 #pragma once
 
+#include "skeleton/BoneTimeline.h"
 #include "skeleton/Timeline.h"
 
 #include <memory>
@@ -8,8 +9,6 @@
 #include <vector>
 
 namespace skeleton {
-
-class BoneTimeline;
 
 class Animation {
 public:
@@ -26,8 +25,9 @@ private:
     std::string name_;
     std::vector<std::unique_ptr<Timeline>> timelines_;
     // The same timelines split by kind, for apply: bone timelines key nothing that the others
-    // do, so they may go first, together, in their own order.
+    // do, so they may go first, together, in runs of one layout.
     std::vector<const BoneTimeline*> boneTimelines_;
+    std::vector<BoneTimeline::Run> boneRuns_;
     std::vector<const Timeline*> otherTimelines_;
     float duration_;
 };

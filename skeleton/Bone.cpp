@@ -52,6 +52,9 @@ BoneAxes withoutParentScale(const Bone& parent, const BonePose& p, const Placeme
     const float flip = keepReflection && ((pa * pd - pb * pc < 0) != skeletonMirrored) ? -1.0f : 1.0f;
     // The y axis is the x axis turned a quarter, flipped to keep the parent's reflection.
     const float zb = -zc * flip, zd = za * flip;
+    if (p.shearX == 0 && p.shearY == 0) {
+        return {za * p.scaleX, zb * p.scaleY, zc * p.scaleX, zd * p.scaleY}; // own axes are the scales alone
+    }
     return multiply({za, zb, zc, zd}, localAxes(0, p));
 }
 } // namespace

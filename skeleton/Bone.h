@@ -36,7 +36,9 @@ struct Placement {
     float x = 0, y = 0, scaleX = 1, scaleY = 1;
 };
 
-class Bone {
+// Two whole cache lines per bone: a bone never straddles a third, and indexing the skeleton's bones
+// is a shift rather than a multiply, on every look-up of every frame.
+class alignas(64) Bone {
 public:
     explicit Bone(const BoneData& data) : data_(&data) { setToSetupPose(); }
 

@@ -104,10 +104,7 @@ inline int CurveFrames::searchFrame(float time) const {
     // From here on the time lies strictly inside the frame's segment.
     const Segment segment = segments_[frame];
     const float* first = &values_[static_cast<std::size_t>(frame) * valueCount_];
-    if (segment.curve == kHold) {
-        std::copy(first, first + count, out);
-        return true;
-    }
+    // Straight segments are the most common, so they are tested first.
     if (segment.curve == kLinear) {
         const float* second = first + valueCount_;
         const float fraction = std::min(1.0f, (time - times_[frame]) * segment.inverseLength);
@@ -115,6 +112,10 @@ inline int CurveFrames::searchFrame(float time) const {
         for (int v = 0; v < count; ++v) {
             out[v] = first[v] + (second[v] - first[v]) * fraction;
         }
+        return true;
+    }
+    if (segment.curve == kHold) {
+        std::copy(first, first + count, out);
         return true;
     }
     const float* polyline = &bezier_[segment.curve];

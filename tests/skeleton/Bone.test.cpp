@@ -37,6 +37,13 @@ BonePose child(float rotation, Inherit inherit) {
     return pose;
 }
 
+BonePose scaledAndSheared(BonePose pose, float scaleX, float scaleY, float shearY) {
+    pose.scaleX = scaleX;
+    pose.scaleY = scaleY;
+    pose.shearY = shearY;
+    return pose;
+}
+
 // Expected matrices worked out by hand from the parent matrix, the skeleton scale and each mode.
 const InheritCase kCases[] = {
     // Parent turned 90° and stretched 2x along its own x axis: [0 -1; 2 0] at (10, 20).
@@ -45,6 +52,9 @@ const InheritCase kCases[] = {
     {"rotated noRotationOrReflection", root(90, 2, 1), {}, child(0, Inherit::NoRotationOrReflection), {1, 0, 0, 2}, 10, 30},
     {"rotated noScale", root(90, 2, 1), {}, child(0, Inherit::NoScale), {0, -1, 1, 0}, 10, 30},
     {"rotated noScaleOrReflection", root(90, 2, 1), {}, child(0, Inherit::NoScaleOrReflection), {0, -1, 1, 0}, 10, 30},
+    // The child's own scale and shear still apply: axes (2, 0) and (-3, 0), turned 90°.
+    {"rotated noScale, scaled and sheared", root(90, 2, 1), {}, scaledAndSheared(child(0, Inherit::NoScale), 2, 3, 90),
+     {0, 0, 2, -3}, 10, 30},
     // Reflected parent [-1 0; 0 1]; the child turns 90°.
     {"reflected normal", root(0, -1, 1), {}, child(90, Inherit::Normal), {0, 1, 1, 0}, 5, 20},
     {"reflected onlyTranslation", root(0, -1, 1), {}, child(90, Inherit::OnlyTranslation), {0, -1, 1, 0}, 5, 20},

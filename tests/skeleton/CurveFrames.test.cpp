@@ -44,6 +44,14 @@ const CurveCase kCases[] = {
     {"after the last key: last value", "4.1.20", "rotate", R"([{"value": 0}, {"time": 1, "value": 50}])", 5, Property::Rotate, 60, 1},
     {"scale keys multiply setup", "3.8.99", "scale", R"([{}, {"time": 1, "x": 3}])", 0.5f, Property::ScaleX, 2, 1},
     {"empty keys use defaults", "4.2.11", "shear", R"([{}, {"time": 1, "y": 30}])", 0.5f, Property::ShearY, 15, 1},
+    // Every value of every bone timeline lands in its own field.
+    {"scale y multiplies setup", "3.8.99", "scale", R"([{}, {"time": 1, "y": 3}])", 0.5f, Property::ScaleY, 2, 1},
+    {"shear x", "4.2.11", "shear", R"([{}, {"time": 1, "x": 30}])", 0.5f, Property::ShearX, 15, 1},
+    {"4.x split translate y", "4.1.20", "translatey", R"([{"value": 4}, {"time": 1, "value": 8}])", 0.5f, Property::Y, 6, 1},
+    {"4.x split scale x", "4.1.20", "scalex", R"([{"value": 2}, {"time": 1, "value": 4}])", 0.5f, Property::ScaleX, 3, 1},
+    {"4.x split scale y", "4.1.20", "scaley", R"([{"value": 2}, {"time": 1, "value": 4}])", 0.5f, Property::ScaleY, 3, 1},
+    {"4.x split shear x", "4.1.20", "shearx", R"([{"value": 4}, {"time": 1, "value": 8}])", 0.5f, Property::ShearX, 6, 1},
+    {"4.x split shear y", "4.1.20", "sheary", R"([{"value": 4}, {"time": 1, "value": 8}])", 0.5f, Property::ShearY, 6, 1},
 };
 
 float poseValue(const BonePose& pose, Property property) {
@@ -51,6 +59,8 @@ float poseValue(const BonePose& pose, Property property) {
     case Property::X: return pose.x;
     case Property::Y: return pose.y;
     case Property::ScaleX: return pose.scaleX;
+    case Property::ScaleY: return pose.scaleY;
+    case Property::ShearX: return pose.shearX;
     case Property::ShearY: return pose.shearY;
     default: return pose.rotation;
     }
@@ -88,6 +98,27 @@ TEST(CurveEvaluation, TheRememberedSegmentNeverChangesTheResult) {
         fresh->findAnimation("a")->apply(expected, time, false, 1, MixBlend::Setup);
         EXPECT_EQ(skeleton.bones()[0].pose().x, expected.bones()[0].pose().x);
         EXPECT_EQ(skeleton.bones()[0].pose().y, expected.bones()[0].pose().y);
+    }
+}
+
+// Two timelines of one bone keying the same value: the later one in the file wins, whatever the
+// batching of bone timelines does to their order.
+TEST(CurveEvaluation, OfTwoTimelinesKeyingOneValueTheLaterWins) {
+    const struct {
+        const char* timelines;
+        float x;
+    } kOrders[] = {
+        {R"("translate": [{"x": 10}], "translatex": [{"value": 20}])", 20},
+        {R"("translatex": [{"value": 20}], "translate": [{"x": 10}])", 10},
+    };
+    for (const auto& order : kOrders) {
+        SCOPED_TRACE(order.timelines);
+        auto data = test::readJson(std::string(R"({"skeleton": {"spine": "4.2.11"}, "bones": [{"name": "root"}],
+            "animations": {"a": {"bones": {"root": {)") + order.timelines + "}}}}}");
+        ASSERT_NE(data, nullptr);
+        Skeleton skeleton(data);
+        data->findAnimation("a")->apply(skeleton, 0, false, 1, MixBlend::Setup);
+        EXPECT_EQ(skeleton.bones()[0].pose().x, order.x);
     }
 }
 
