@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <random>
@@ -42,9 +43,16 @@ constexpr std::array<engine::Vec2, 7> kPanelPoints = {{
 constexpr float kDesignWidth = 1024;
 constexpr float kDesignHeight = 768;
 
-// Phrases a log line uses when something could not be loaded or opened.
-constexpr std::array<const char*, 6> kFailurePhrases = {"not found", "refused", "cannot", "could not",
-                                                        "failed", "missing"};
+// Phrases (lower case) a log line uses when something could not be loaded, opened or drawn.
+constexpr std::array<const char*, 11> kFailurePhrases = {
+    "not found", "refused", "cannot", "can not",   "could not", "failed",
+    "missing",   "skipped", "unreadable", "not drawn", "not applied"};
+
+std::string lowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
 
 bool generatedAssetsPresent() {
     return std::filesystem::exists(std::filesystem::path(SNUGGLE_ASSET_DIR) / "MultiLanguage.plist");
@@ -159,10 +167,16 @@ std::size_t settledHubObjects(GameDriver& game, Soak& soak) {
     return engine::Ref::liveObjectCount();
 }
 
-SoakResult soakWithSeed(uint64_t seed) {
+struct SoakCase {
+    uint64_t seed;
+    const char* language; // the device's, so each case also shows another language's texts
+};
+
+SoakResult soakWith(const SoakCase& soakCase) {
     SoakResult result;
     DriverOptions options;
-    options.seed = seed;
+    options.seed = soakCase.seed;
+    options.language = soakCase.language;
     GameDriver game(options);
     if (!game.launch()) {
         result.strangeScenes.push_back("(launch failed)");
@@ -172,7 +186,7 @@ SoakResult soakWithSeed(uint64_t seed) {
     for (const SceneId id : kAllScreens) {
         classes.insert(Navigation::className(id));
     }
-    Soak soak(game, seed);
+    Soak soak(game, soakCase.seed);
     double nextHubCheck = kHubCheckEverySeconds;
     while (game.time() < kGameSecondsPerSeed) {
         soak.step();
@@ -192,8 +206,9 @@ SoakResult soakWithSeed(uint64_t seed) {
         }
     }
     for (const std::string& line : game.lines(TraceKind::Log)) {
+        const std::string lower = lowerCase(line);
         const bool failure = std::any_of(kFailurePhrases.begin(), kFailurePhrases.end(),
-                                         [&](const char* phrase) { return line.find(phrase) != std::string::npos; });
+                                         [&](const char* phrase) { return lower.find(phrase) != std::string::npos; });
         if (failure) {
             result.failureLines.push_back(line);
         }
@@ -201,7 +216,7 @@ SoakResult soakWithSeed(uint64_t seed) {
     return result;
 }
 
-class RandomInputSoak : public ::testing::TestWithParam<uint64_t> {
+class RandomInputSoak : public ::testing::TestWithParam<SoakCase> {
 protected:
     void SetUp() override {
         if (!generatedAssetsPresent()) {
@@ -211,7 +226,7 @@ protected:
 };
 
 TEST_P(RandomInputSoak, EveryScreenStaysSoundUnderRandomInput) {
-    const SoakResult result = soakWithSeed(GetParam());
+    const SoakResult result = soakWith(GetParam());
 
     EXPECT_TRUE(result.strangeScenes.empty()) << "first: " << result.strangeScenes.front();
     for (const SceneId id : kAllScreens) {
@@ -228,6 +243,11 @@ TEST_P(RandomInputSoak, EveryScreenStaysSoundUnderRandomInput) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputSoak, ::testing::Values(1u, 7u, 42u, 2024u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputSoak,
+                         ::testing::Values(SoakCase{1, "en"}, SoakCase{7, "fr"}, SoakCase{42, "ja"},
+                                           SoakCase{2024, "ar"}, SoakCase{99, "xx"}),
+                         [](const ::testing::TestParamInfo<SoakCase>& info) {
+                             return "seed" + std::to_string(info.param.seed) + "_" + info.param.language;
+                         });
 
 } // namespace
