@@ -17,6 +17,7 @@
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -171,6 +172,11 @@ struct SoakCase {
     uint64_t seed;
     const char* language; // the device's, so each case also shows another language's texts
 };
+
+// What gtest and ctest show for a case.
+void PrintTo(const SoakCase& soakCase, std::ostream* out) {
+    *out << "seed " << soakCase.seed << ", language " << soakCase.language;
+}
 
 SoakResult soakWith(const SoakCase& soakCase) {
     SoakResult result;
