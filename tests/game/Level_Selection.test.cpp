@@ -5,26 +5,13 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TransitionScene.h"
 #include "tests/game/GameDriver.h"
+#include "tests/game/ScreenTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-// The hub opened at once in a launched game; the returned screen lives while it runs.
-Level_Selection* openHub(GameDriver& game) {
-    if (!Navigation::changeScene(Route{SceneId::Level_Selection, 0}, nullptr)) {
-        return nullptr;
-    }
-    game.frames(1);
-    return dynamic_cast<Level_Selection*>(game.runningLayer());
-}
-
-engine::Vec2 centre(const engine::Node* node) {
-    const engine::Rect box = node->getBoundingBox();
-    return {box.getMidX(), box.getMidY()};
-}
 
 // The length of the fade that is running; 0 when none.
 float runningFade() {
@@ -40,7 +27,7 @@ struct Placed {
 TEST(Level_Selection, ThePhasePicturesPopInOneAfterTheOtherWithTheirSoundAndTheHostCalls) {
     GameDriver game;
     ASSERT_TRUE(game.launch());
-    Level_Selection* hub = openHub(game);
+    Level_Selection* hub = openScreen<Level_Selection>(game, SceneId::Level_Selection);
     ASSERT_NE(hub, nullptr);
     const double start = game.time();
     game.clearTrace();
@@ -92,7 +79,7 @@ TEST(Level_Selection, APhaseTapRecordsThePhaseAndOpensItOnceAfterAFifthOfASecond
         SCOPED_TRACE(c.opens);
         GameDriver game;
         ASSERT_TRUE(game.launch());
-        Level_Selection* hub = openHub(game);
+        Level_Selection* hub = openScreen<Level_Selection>(game, SceneId::Level_Selection);
         ASSERT_NE(hub, nullptr);
         game.advance(2.2);
         game.clearTrace();
@@ -118,7 +105,7 @@ TEST(Level_Selection, APhaseTapRecordsThePhaseAndOpensItOnceAfterAFifthOfASecond
 TEST(Level_Selection, TapsInTheFirstSecondFindNoPhase) {
     GameDriver game;
     ASSERT_TRUE(game.launch());
-    Level_Selection* hub = openHub(game);
+    Level_Selection* hub = openScreen<Level_Selection>(game, SceneId::Level_Selection);
     ASSERT_NE(hub, nullptr);
     game.advance(0.9);
     for (int i = 0; i < Level_Selection::kPhases; ++i) {
@@ -134,7 +121,7 @@ TEST(Level_Selection, TapsInTheFirstSecondFindNoPhase) {
 TEST(Level_Selection, TheHomeButtonTakesItsTapAloneEvenOverAPhasePicture) {
     GameDriver game;
     ASSERT_TRUE(game.launch());
-    Level_Selection* hub = openHub(game);
+    Level_Selection* hub = openScreen<Level_Selection>(game, SceneId::Level_Selection);
     ASSERT_NE(hub, nullptr);
     game.advance(2.2);
     // Put a phase picture under the home button, as a tall picture or a phone layout could.
@@ -161,7 +148,7 @@ TEST(Level_Selection, OnAPhoneTheLeftColumnKeepsItsMarginAndTheLayerMovesRight) 
     isIphone5 = true;
     isIphone6 = true;
     I5_Width = 44;
-    Level_Selection* hub = openHub(game);
+    Level_Selection* hub = openScreen<Level_Selection>(game, SceneId::Level_Selection);
     ASSERT_NE(hub, nullptr);
     game.advance(2.5);
     const float sx = 480.0f / 1024;
@@ -187,7 +174,7 @@ TEST(Level_Selection, ALevelOutsideOneToThreeOpensTheLastPhase) {
         SCOPED_TRACE(level);
         GameDriver game;
         ASSERT_TRUE(game.launch());
-        Level_Selection* hub = openHub(game);
+        Level_Selection* hub = openScreen<Level_Selection>(game, SceneId::Level_Selection);
         ASSERT_NE(hub, nullptr);
         Selected_Level = level;
         hub->OpenPhase(0);

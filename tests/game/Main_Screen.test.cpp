@@ -5,6 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "skeleton/SkeletonAnimation.h"
 #include "tests/game/GameDriver.h"
+#include "tests/game/ScreenTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,25 +15,6 @@
 namespace {
 
 constexpr const char* kTitleVoice = "playEffect SNUGGLEPAWSGALA.mp3";
-
-// The title screen opened at once in a launched game; the returned screen lives while it runs.
-Main_Screen* openTitle(GameDriver& game) {
-    if (!Navigation::changeScene(Route{SceneId::Main_Screen, 0}, nullptr)) {
-        return nullptr;
-    }
-    game.frames(1);
-    return dynamic_cast<Main_Screen*>(game.runningLayer());
-}
-
-engine::Vec2 centre(const engine::Node* node) {
-    const engine::Rect box = node->getBoundingBox();
-    return {box.getMidX(), box.getMidY()};
-}
-
-void tapOn(GameDriver& game, const engine::Node* node) {
-    const engine::Vec2 point = centre(node);
-    game.tap(point.x, point.y);
-}
 
 const engine::Node* child(const Main_Screen& screen, const std::string& name) {
     return screen.getChildByName(name);
@@ -51,7 +33,7 @@ struct Placed {
 TEST(Main_Screen, TwoSecondsInEveryNodeStandsInDrawingOrderWhereTheLayoutPutsIt) {
     GameDriver game;
     ASSERT_TRUE(game.launch());
-    Main_Screen* screen = openTitle(game);
+    Main_Screen* screen = openScreen<Main_Screen>(game, SceneId::Main_Screen);
     ASSERT_NE(screen, nullptr);
     game.advance(2.0);
     // The two hit areas share their picture and the feathers are no picture: they are checked apart.
@@ -105,7 +87,7 @@ TEST(Main_Screen, EachButtonBeatsTwiceAfterItsOwnWait) {
         SCOPED_TRACE(c.name);
         GameDriver game;
         ASSERT_TRUE(game.launch());
-        const Main_Screen* screen = openTitle(game);
+        const Main_Screen* screen = openScreen<Main_Screen>(game, SceneId::Main_Screen);
         ASSERT_NE(screen, nullptr);
         const engine::Node* button = child(*screen, c.name);
         // The heartbeat starts at 1 s; after the wait, two beats of 0.2 s up and 0.2 s down.
@@ -124,7 +106,7 @@ TEST(Main_Screen, OnAPhoneTheLayoutKeepsItsMarginAndTheLayerMovesRight) {
     My_ScreenSize = engine::Size{480, 320};
     isIphone5 = true;
     I5_Width = 44;
-    const Main_Screen* screen = openTitle(game);
+    const Main_Screen* screen = openScreen<Main_Screen>(game, SceneId::Main_Screen);
     ASSERT_NE(screen, nullptr);
     game.advance(1.5);
     const float sx = 480.0f / 1024;
@@ -167,7 +149,7 @@ TEST(Main_Screen, TheTitleSpeaksOncePerLockOnlyInASupportedLanguage) {
         GameDriver game;
         ASSERT_TRUE(game.launch());
         LanguageID = c.languageId;
-        Main_Screen* screen = openTitle(game);
+        Main_Screen* screen = openScreen<Main_Screen>(game, SceneId::Main_Screen);
         ASSERT_NE(screen, nullptr);
         game.clearTrace();
         game.advance(1.05);
@@ -199,7 +181,7 @@ TEST(Main_Screen, TheTitleSpeaksOncePerLockOnlyInASupportedLanguage) {
 TEST(Main_Screen, TheSwitchesFlipPictureAndVolumeAndTwoTapsRestoreBoth) {
     GameDriver game;
     ASSERT_TRUE(game.launch());
-    Main_Screen* screen = openTitle(game);
+    Main_Screen* screen = openScreen<Main_Screen>(game, SceneId::Main_Screen);
     ASSERT_NE(screen, nullptr);
     game.advance(3.1);
     game.clearTrace();
@@ -250,7 +232,7 @@ TEST(Main_Screen, PlayAnswersItsHitAreaNotItsPictureAndOpensTheHubOnce) {
         SCOPED_TRACE(onHitArea ? "hit area outside the picture" : "picture outside the hit area");
         GameDriver game;
         ASSERT_TRUE(game.launch());
-        Main_Screen* screen = openTitle(game);
+        Main_Screen* screen = openScreen<Main_Screen>(game, SceneId::Main_Screen);
         ASSERT_NE(screen, nullptr);
         game.advance(3.1);
         const engine::Rect area = screen->getPlayHitArea()->getBoundingBox();
@@ -274,7 +256,7 @@ TEST(Main_Screen, PlayAnswersItsHitAreaNotItsPictureAndOpensTheHubOnce) {
 TEST(Main_Screen, TheToySpinsAndTheBallJumpsAndComesBackToRest) {
     GameDriver game;
     ASSERT_TRUE(game.launch());
-    Main_Screen* screen = openTitle(game);
+    Main_Screen* screen = openScreen<Main_Screen>(game, SceneId::Main_Screen);
     ASSERT_NE(screen, nullptr);
     game.advance(3.1);
     const engine::Node* toy = child(*screen, "main_Toy1.png");
@@ -304,7 +286,7 @@ TEST(Main_Screen, TheToySpinsAndTheBallJumpsAndComesBackToRest) {
 TEST(Main_Screen, PetsPlayExpressionsBackToBackWithAtMostOneWaiting) {
     GameDriver game;
     ASSERT_TRUE(game.launch());
-    Main_Screen* screen = openTitle(game);
+    Main_Screen* screen = openScreen<Main_Screen>(game, SceneId::Main_Screen);
     ASSERT_NE(screen, nullptr);
     int changes[4] = {};
     const skeleton::TrackEntry* playing[4] = {};

@@ -6,6 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "skeleton/SkeletonAnimation.h"
 #include "tests/game/GameDriver.h"
+#include "tests/game/ScreenTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,20 +17,6 @@ namespace {
 
 constexpr const char* kVoice = "playEffect I WISH TO INVITE ALL THE GLIMMERKINS FOR NIGHTFROLIC.mp3";
 
-// The story opened at once in a launched game; the returned screen lives while it runs.
-Story_Screen* openStory(GameDriver& game) {
-    if (!Navigation::changeScene(Route{SceneId::Story_Screen, 0}, nullptr)) {
-        return nullptr;
-    }
-    game.frames(1);
-    return dynamic_cast<Story_Screen*>(game.runningLayer());
-}
-
-void tapOn(GameDriver& game, const engine::Node* node) {
-    const engine::Rect box = node->getBoundingBox();
-    game.tap(box.getMidX(), box.getMidY());
-}
-
 struct Placed {
     const char* name;
     float x, y, scaleX, scaleY, anchorY;
@@ -38,7 +25,7 @@ struct Placed {
 TEST(Story_Screen, ThreeSecondsInEveryNodeStandsInDrawingOrderWhereTheLayoutPutsIt) {
     GameDriver game;
     ASSERT_TRUE(game.launch());
-    Story_Screen* story = openStory(game);
+    Story_Screen* story = openScreen<Story_Screen>(game, SceneId::Story_Screen);
     ASSERT_NE(story, nullptr);
     EXPECT_FALSE(story->getPopup()->isVisible());
     EXPECT_FALSE(story->getStoryLabel()->isVisible());
@@ -92,7 +79,7 @@ TEST(Story_Screen, ThreeSecondsInEveryNodeStandsInDrawingOrderWhereTheLayoutPuts
 TEST(Story_Screen, TheVoiceThePopupAndTheArmedNextButtonFollowTheirTimes) {
     GameDriver game;
     ASSERT_TRUE(game.launch());
-    Story_Screen* story = openStory(game);
+    Story_Screen* story = openScreen<Story_Screen>(game, SceneId::Story_Screen);
     ASSERT_NE(story, nullptr);
     game.clearTrace();
     game.advance(0.65);
@@ -134,7 +121,7 @@ TEST(Story_Screen, OnAPhoneTheNextButtonAndTheHandShiftRightAsTheLayerDoes) {
     My_ScreenSize = engine::Size{480, 320};
     isIphone5 = true;
     I5_Width = 44;
-    Story_Screen* story = openStory(game);
+    Story_Screen* story = openScreen<Story_Screen>(game, SceneId::Story_Screen);
     ASSERT_NE(story, nullptr);
     game.advance(2.1);
     const float sx = 480.0f / 1024;
@@ -154,7 +141,7 @@ TEST(Story_Screen, OnAPhoneTheNextButtonAndTheHandShiftRightAsTheLayerDoes) {
 TEST(Story_Screen, TheGirlPlaysExpressionsBackToBackWithAtMostOneWaiting) {
     GameDriver game;
     ASSERT_TRUE(game.launch());
-    Story_Screen* story = openStory(game);
+    Story_Screen* story = openScreen<Story_Screen>(game, SceneId::Story_Screen);
     ASSERT_NE(story, nullptr);
     int changes = 0;
     const skeleton::TrackEntry* playing = nullptr;
