@@ -1,9 +1,9 @@
 // The refreshments phase driven through the game: layout, timers, picks, drags, feedings and the end.
 // Set SNUGGLE_EATING_SHOTS to a folder to keep pictures of the key moments at 1024x768 and 1136x640.
+#include "Classes/View3_Eating_View.h"
 #include "Classes/Globals.h"
 #include "Classes/ParticleSetup.h"
 #include "Classes/SettingPanel.h"
-#include "Classes/View3_Eating_View.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
@@ -38,9 +38,8 @@ View* openEating(GameDriver& game) {
 }
 
 std::size_t countMatching(const std::vector<std::string>& lines, const std::regex& pattern) {
-    return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-        return std::regex_match(line, pattern);
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        lines.begin(), lines.end(), [&](const std::string& line) { return std::regex_match(line, pattern); }));
 }
 
 // The guest whose bubble asks for something, 0 when none.
@@ -431,8 +430,9 @@ TEST(View3_Eating_View, ACakeAndACandyHeldTogetherBothFlyHomeWhenTheFingerLifts)
         // A point on cake 2 and the candies, on no cupcake or sandwich.
         const engine::Rect cake = view->getPiece(View::Cake, 2)->getBoundingBox();
         const engine::Rect candy = view->getPiece(View::Candy, 5)->getBoundingBox();
-        const engine::Vec2 both{(std::max(cake.getMinX(), candy.getMinX()) + std::min(cake.getMaxX(), candy.getMaxX())) / 2,
-                                (std::max(cake.getMinY(), candy.getMinY()) + std::min(cake.getMaxY(), candy.getMaxY())) / 2};
+        const engine::Vec2 both{
+            (std::max(cake.getMinX(), candy.getMinX()) + std::min(cake.getMaxX(), candy.getMaxX())) / 2,
+            (std::max(cake.getMinY(), candy.getMinY()) + std::min(cake.getMaxY(), candy.getMaxY())) / 2};
         ASSERT_TRUE(cake.containsPoint(both) && candy.containsPoint(both));
         game.press(both.x, both.y);
         ASSERT_NE(view->getSelection(View::Cake), 0);
@@ -487,6 +487,7 @@ void playWholePhase(GameDriver& game, const std::string& size) {
     View* view = openEating(game);
     ASSERT_NE(view, nullptr);
     game.advance(4.6);
+    saveShot(game, "first-bubble-" + size);
     for (int feeding = 1; feeding <= 25; ++feeding) {
         SCOPED_TRACE(feeding);
         ASSERT_TRUE(feedOpenWish(game, *view));
@@ -500,6 +501,29 @@ void playWholePhase(GameDriver& game, const std::string& size) {
     const auto sounds = game.lines(TraceKind::Sound);
     EXPECT_EQ(static_cast<std::size_t>(std::count(sounds.begin(), sounds.end(), kThinking)), draws);
     EXPECT_GT(draws, 25u) << "guests drew food they had eaten and drew again";
+    // Each opening logs its draws, then the opened bubble's name, then each complete guest drawn before
+    // it, the latest first.
+    const std::regex drawLine(" popup([1-5])_random_generated => [1-5]");
+    const std::regex openLine("Popup([1-5])_Regenerated");
+    std::string lastDrawn;
+    std::size_t skipped = 0;
+    std::smatch match;
+    for (std::size_t i = 1; i < logs.size(); ++i) {
+        if (std::regex_match(logs[i - 1], match, drawLine)) {
+            lastDrawn = match[1];
+        }
+        if (!std::regex_match(logs[i], match, openLine)) {
+            continue;
+        }
+        if (std::regex_match(logs[i - 1], drawLine)) {
+            EXPECT_EQ(match[1], lastDrawn) << "the opened bubble's line follows its draws";
+        } else {
+            ASSERT_TRUE(std::regex_match(logs[i - 1], openLine)) << logs[i - 1];
+            ++skipped;
+        }
+    }
+    EXPECT_GT(skipped, 0u) << "complete guests were drawn and skipped";
+    EXPECT_EQ(countMatching(logs, std::regex("SkeletonAnimation .*: no animation .*")), 0u);
 
     const double fedAt = game.time();
     game.clearTrace();
