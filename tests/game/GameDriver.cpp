@@ -145,6 +145,10 @@ void GameDriver::scaleMyView(const char* text) {
     demoClass::ScaleMyView(text);
 }
 
+bool GameDriver::saveFrame(const std::string& pngPath) {
+    return runner_->saveFrame(pngPath);
+}
+
 double GameDriver::time() const {
     return engine::Director::getInstance().getTotalTime();
 }
