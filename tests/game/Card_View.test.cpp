@@ -586,6 +586,44 @@ TEST_F(CardTest, CompletionComesOnceOnTheFirstFrameAfterAllThreeSteps) {
     EXPECT_EQ(sounds("playEffect particle 2.mp3"), 1u);
 }
 
+TEST(CardPhoneLayout, ThePhoneBackgroundTheShiftedLayerAndTheLongerDragOffset) {
+    GameDriver game;
+    ASSERT_TRUE(game.launch());
+    My_ScreenSize = engine::Size{480, 320};
+    isIphone5 = true;
+    I5_Width = 44;
+    auto* card = openScreen<Card_View>(game, SceneId::Card_View);
+    ASSERT_NE(card, nullptr);
+    const float sx = 480.0f / 1024;
+    const float sy = 320.0f / 768;
+    EXPECT_FLOAT_EQ(card->getPositionX(), 44);
+    const engine::Node* background = card->getChildren().front();
+    EXPECT_EQ(background->getName(), "card_iphone_background.png");
+    EXPECT_EQ(background->getPosition(), (engine::Vec2{240, 160}));
+    EXPECT_FLOAT_EQ(background->getScaleX(), 1);
+    EXPECT_FLOAT_EQ(Card_View::dragOffset(), 100 * sy);
+    EXPECT_EQ(card->getShelf()->getPosition(), (engine::Vec2{1124 * sx, 0}));
+    EXPECT_EQ(card->getCardButton()->getPosition(), (engine::Vec2{359 * sx, 74 * sy}));
+    game.frames(1);
+    // Taps land on the shifted buttons: the card, then the shelf and a sticker held above the finger.
+    const engine::Vec2 button = onScreen(card->getCardButton());
+    game.tap(button.x, button.y);
+    game.advance(0.7);
+    EXPECT_EQ(card->getCardDesign(), 1);
+    const engine::Vec2 stickers = onScreen(card->getStickerButton());
+    game.tap(stickers.x, stickers.y);
+    game.advance(1.1);
+    ASSERT_TRUE(card->isShelfOpen());
+    const engine::Vec2 thumb = onScreen(card->getThumbnail(0));
+    game.press(thumb.x, thumb.y);
+    game.move(44 + 250, 150);
+    game.release(44 + 250, 150);
+    ASSERT_EQ(card->getStickers().count(), 1);
+    const engine::Vec2 placed = card->getStickers().sticker(0)->getPosition();
+    EXPECT_NEAR(placed.x, 250, 0.01);
+    EXPECT_NEAR(placed.y, 150 + 100 * sy, 0.01);
+}
+
 // The first node of the running tree with this name, as a scripted player finds it.
 const engine::Node* findNamed(const engine::Node* root, const std::string& name) {
     if (root->getName() == name) {
@@ -680,7 +718,7 @@ TEST(CardShots, EveryDesignWithEveryWordingTheShelfAndAFinishedCard) {
         for (int design = 1; design <= 5; ++design) {
             tapNode(card->getCardButton(), 0.7);
             for (int layout = 1; layout <= 5; ++layout) {
-                tapNode(card->getTextButton(), 0.6);
+                tapNode(card->getTextButton(), 1.5); // the sparkle over the card has faded
                 ASSERT_TRUE(game.saveFrame(prefix + "_d" + std::to_string(design) + "_l" + std::to_string(layout) +
                                            ".png"));
             }
