@@ -283,7 +283,9 @@ bool Card_View::stepTakes(const engine::Sprite* button, engine::Vec2 point, bool
 
 void Card_View::touchBegan(engine::Vec2 point) {
     stickers.beginTouch();
-    if (!panel_open && !isTouchLocked()) {
+    if (panel_open && !isTouchLocked()) {
+        pickFromShelf(point);
+    } else if (!isTouchLocked()) {
         if (stepTakes(card_button, point, true)) {
             pressCard();
         } else if (stepTakes(text_button, point, false)) {
@@ -291,9 +293,8 @@ void Card_View::touchBegan(engine::Vec2 point) {
         } else if (stepTakes(sticker_button, point, false)) {
             pressSticker();
         }
-    } else if (panel_open && !isTouchLocked()) {
-        pickFromShelf(point);
     }
+    // Stickers on the card answer every touch, also during the locks.
     pickUpPlaced(point);
 }
 

@@ -13,6 +13,7 @@
 #include "Classes/GameScene.h"
 
 #include <array>
+#include <cstdint>
 
 namespace engine {
 class Layer;
