@@ -105,17 +105,21 @@ engine::Vec2 GameDriver::toView(float x, float y) const {
     return engine::Director::getInstance().convertToUI(engine::Vec2{x, y});
 }
 
-void GameDriver::press(float x, float y) {
-    runner_->touchBegan(1, toView(x, y));
+void GameDriver::press(float x, float y, int finger) {
+    runner_->touchBegan(finger, toView(x, y));
 }
-void GameDriver::move(float x, float y) {
-    runner_->touchMoved(1, toView(x, y));
+void GameDriver::move(float x, float y, int finger) {
+    runner_->touchMoved(finger, toView(x, y));
 }
-void GameDriver::release(float x, float y) {
-    runner_->touchEnded(1, toView(x, y));
+void GameDriver::release(float x, float y, int finger) {
+    runner_->touchEnded(finger, toView(x, y));
 }
-void GameDriver::cancel(float x, float y) {
-    runner_->touchCancelled(1, toView(x, y));
+void GameDriver::cancel(float x, float y, int finger) {
+    runner_->touchCancelled(finger, toView(x, y));
+}
+
+bool GameDriver::saveFrame(const std::string& pngPath) {
+    return runner_->saveFrame(pngPath);
 }
 
 void GameDriver::tap(float x, float y) {

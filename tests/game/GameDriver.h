@@ -51,12 +51,12 @@ public:
     void advance(double seconds);
     void frames(int count);
 
-    // Design points (origin bottom-left).
+    // Design points (origin bottom-left); `finger` tells touches that are down together apart.
     void tap(float x, float y);
-    void press(float x, float y);
-    void move(float x, float y);
-    void release(float x, float y);
-    void cancel(float x, float y);
+    void press(float x, float y, int finger = 1);
+    void move(float x, float y, int finger = 1);
+    void release(float x, float y, int finger = 1);
+    void cancel(float x, float y, int finger = 1);
     void backKey();
     void pause();
     void resume();
@@ -65,6 +65,8 @@ public:
     void setSurfaceSize(int width, int height);
     // The host's screen-fitting call, delivered on the game thread.
     void scaleMyView(const char* text);
+    // The running scene as the screen shows it now; false (logged) when the file cannot be written.
+    [[nodiscard]] bool saveFrame(const std::string& pngPath);
 
     // Draws the running scene as it stands and writes it as a PNG; false when it cannot be written.
     [[nodiscard]] bool saveFrame(const std::string& pngPath);

@@ -1,8 +1,10 @@
 // The invitation card scene: a craft table backdrop, the five card designs and the sticker shelf.
-// A card is centred at (510, 455) and spans the drop area for stickers (140..890 by 200..700),
-// so it is 780 x 540. The wording stands on the left half of designs 1 and 3 and, shifted about
-// 300 points right, on the right half of designs 2, 4 and 5: each design keeps that half plain
-// and light for the coloured text and puts its picture on the other half. The shelf (940 x 150,
+// A card is centred at (510, 455) and is 850 x 540: the drop area for stickers (140..890 by
+// 200..700) and a thin frame around it, wide enough for the longest wording lines, which reach
+// about 130 on design 3 and 885 on design 2. The wording stands on the left half of designs 1 and
+// 3 and, shifted about 300 points right, on the right half of designs 2, 4 and 5: each design keeps
+// that half plain and light for the coloured text (a single heart in its lower corner, below the
+// sign-off) and puts its picture on the other half. The shelf (940 x 150,
 // centred at (513, 74)) holds five thumbnail cups between the page arrows at its two ends.
 #include "tools/assetgen/art/SeededRandom.h"
 #include "tools/assetgen/art/Shapes.h"
@@ -20,7 +22,7 @@ namespace assetgen::menu {
 
 namespace {
 
-constexpr int kCardWidth = 780;
+constexpr int kCardWidth = 850;
 constexpr int kCardHeight = 540;
 
 // --- Backdrop: a wooden craft table under a strip of wall, crayons and paper scraps at its edges.
@@ -58,13 +60,13 @@ void craftBackdrop(cairo_t* cr) {
     cairo_line_to(cr, table.right(), kTableTop);
     cairo_stroke(cr);
     // A soft mat under the card.
-    roundedRect(cr, Box::centred(510, 313, 840, 580), 40,
+    roundedRect(cr, Box::centred(510, 313, 880, 580), 40,
                 {palette::candyLilac.lighter(0.55), palette::candyLilac.lighter(0.4), 5});
     // Things on the table at the left and right edges, clear of the card and the buttons.
-    crayon(cr, 50, 300, 1.3, palette::candyRed);
-    crayon(cr, 40, 470, 1.7, palette::candyBlue);
-    crayon(cr, 975, 260, 1.9, palette::candyGreen);
-    crayon(cr, 985, 440, 1.4, palette::candyYellow);
+    crayon(cr, 36, 300, 1.45, palette::candyRed);
+    crayon(cr, 34, 470, 1.6, palette::candyBlue);
+    crayon(cr, 988, 260, 1.7, palette::candyGreen);
+    crayon(cr, 990, 440, 1.5, palette::candyYellow);
     star(cr, 60, 170, 22, soft(palette::candyPink, 4));
     heart(cr, {950, 150, 46, 40}, soft(palette::candySky, 4));
     star(cr, 970, 580, 18, soft(palette::candyYellow, 4));
@@ -163,26 +165,25 @@ constexpr std::array<CardDesign, 5> kDesigns = {{
 bool drawCard(const AssetEntry& entry, const std::string& pngPath) {
     const CardDesign& design = kDesigns[std::size_t(std::clamp(pictureNumber(entry.name), 1, 5) - 1)];
     return paintPicture(kCardWidth, kCardHeight, pngPath, [&](cairo_t* cr, const Box& bounds) {
-        const Box card = bounds.inset(12);
-        dropShadow(cr, card.offset(6, 12), 0.35);
-        roundedRect(cr, card, 36, {design.border.lighter(0.2), design.border.lighter(-0.1), 7});
-        const Box paper = card.inset(22);
-        roundedRect(cr, paper, 24, {design.paper, design.paper.lighter(-0.03), 5});
+        const Box card = bounds.inset(6);
+        dropShadow(cr, card.offset(4, 8), 0.35);
+        roundedRect(cr, card, 30, {design.border.lighter(0.2), design.border.lighter(-0.1), 6});
+        const Box paper = card.inset(14);
+        roundedRect(cr, paper, 20, {design.paper, design.paper.lighter(-0.03), 4});
         // A dotted stitch around the paper.
-        roundedRectPath(cr, paper.inset(14), 16);
-        const double dash[] = {2, 16};
+        roundedRectPath(cr, paper.inset(8), 14);
+        const double dash[] = {2, 14};
         cairo_set_dash(cr, dash, 2, 0);
         setColour(cr, design.border.withAlpha(0.7));
-        cairo_set_line_width(cr, 7);
+        cairo_set_line_width(cr, 6);
         cairo_stroke(cr);
         cairo_set_dash(cr, nullptr, 0, 0);
         // Picture half and text half (the text half stays plain).
         const Box art = design.textOnLeft ? paper.part(0.62, 0.06, 0.36, 0.88) : paper.part(0.02, 0.06, 0.36, 0.88);
         design.art(cr, art);
-        // Corner hearts on the text half.
-        const double tx = design.textOnLeft ? paper.x + 34 : paper.right() - 34;
-        heart(cr, Box::centred(tx, paper.y + 34, 30, 26), soft(design.border, 3));
-        heart(cr, Box::centred(tx, paper.bottom() - 34, 30, 26), soft(design.border, 3));
+        // A heart in the outer lower corner of the text half.
+        const double tx = design.textOnLeft ? paper.x + 30 : paper.right() - 30;
+        heart(cr, Box::centred(tx, paper.bottom() - 30, 30, 26), soft(design.border, 3));
     });
 }
 
