@@ -118,10 +118,6 @@ void GameDriver::cancel(float x, float y, int finger) {
     runner_->touchCancelled(finger, toView(x, y));
 }
 
-bool GameDriver::saveFrame(const std::string& pngPath) {
-    return runner_->saveFrame(pngPath);
-}
-
 void GameDriver::tap(float x, float y) {
     press(x, y);
     release(x, y);

@@ -65,9 +65,6 @@ public:
     void setSurfaceSize(int width, int height);
     // The host's screen-fitting call, delivered on the game thread.
     void scaleMyView(const char* text);
-    // The running scene as the screen shows it now; false (logged) when the file cannot be written.
-    [[nodiscard]] bool saveFrame(const std::string& pngPath);
-
     // Draws the running scene as it stands and writes it as a PNG; false when it cannot be written.
     [[nodiscard]] bool saveFrame(const std::string& pngPath);
 
