@@ -93,8 +93,8 @@ private:
     bool has_next = false;
     int is_open = 0;
     bool arrow_taken = false;
-    bool keypad_before_arrow = false;    // restored when the arrow leads nowhere
-    bool sub_items_before_arrow = false; // the same for the four unfolded buttons
+    bool keypad_before_arrow = false;                       // restored when the arrow leads nowhere
+    bool sub_items_before_arrow = false;                    // the same for the four unfolded buttons
     std::array<engine::MenuItemImage*, kItemCount> items{}; // children of panel_menu
     engine::MenuItemImage* prev_button = nullptr;
     engine::MenuItemImage* next_button = nullptr;

@@ -31,8 +31,8 @@ void flushStoreAtNextFrame() {
         return;
     }
     // A flush already pending stays the only one.
-    director.getScheduler().scheduleOnce([](float) { engine::UserDefault::getInstance().flush(); },
-                                         &kStoreFlushTarget, 0, false, kStoreFlushKey);
+    director.getScheduler().scheduleOnce([](float) { engine::UserDefault::getInstance().flush(); }, &kStoreFlushTarget,
+                                         0, false, kStoreFlushKey);
 }
 
 // Scales about `anchor`: our nodes place their anchor at their position, so the position moves with it

@@ -40,7 +40,8 @@ std::optional<ImageDimensions> jpegSize(const Bytes& b) {
             at += 2; // no length
             continue;
         }
-        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        const bool startOfFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (startOfFrame) {
             if (!b.has(at + 4, 5)) {
                 return std::nullopt;

@@ -69,7 +69,8 @@ Texture* Texture::createFromEncoded(const void* data, std::size_t size, const st
         log("Texture: no image data for '%s'", nameForLog.c_str());
         return nullptr;
     }
-    if (const auto declared = encodedImageSize(data, size); declared && !withinMaximum(declared->width, declared->height)) {
+    if (const auto declared = encodedImageSize(data, size);
+        declared && !withinMaximum(declared->width, declared->height)) {
         logTooLarge(nameForLog, declared->width, declared->height);
         return nullptr;
     }

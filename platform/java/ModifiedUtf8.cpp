@@ -15,20 +15,27 @@ void appendThreeByte(std::string& out, char32_t unit) {
 }
 
 struct Lead {
-    int length;              // bytes in the whole sequence; 0: no valid lead byte
-    uint8_t secondLow = 0x80; // the second byte's range excludes overlong forms, surrogates and > U+10FFFF
-    uint8_t secondHigh = 0xBF;
+    uint8_t first;
+    uint8_t last;
+    int length; // bytes in the whole sequence
+    // The second byte's range, which rules out overlong forms, surrogates and code points over U+10FFFF.
+    uint8_t secondLow;
+    uint8_t secondHigh;
 };
 
+constexpr Lead kLeads[] = {
+    {0xC2, 0xDF, 2, 0x80, 0xBF}, {0xE0, 0xE0, 3, 0xA0, 0xBF}, {0xE1, 0xEC, 3, 0x80, 0xBF}, {0xED, 0xED, 3, 0x80, 0x9F},
+    {0xEE, 0xEF, 3, 0x80, 0xBF}, {0xF0, 0xF0, 4, 0x90, 0xBF}, {0xF1, 0xF3, 4, 0x80, 0xBF}, {0xF4, 0xF4, 4, 0x80, 0x8F},
+};
+
+// Length 0: the byte starts no valid sequence.
 Lead leadOf(uint8_t b) {
-    if (b >= 0xC2 && b <= 0xDF) return {2};
-    if (b == 0xE0) return {3, 0xA0, 0xBF};
-    if (b == 0xED) return {3, 0x80, 0x9F};
-    if (b >= 0xE1 && b <= 0xEF) return {3};
-    if (b == 0xF0) return {4, 0x90, 0xBF};
-    if (b >= 0xF1 && b <= 0xF3) return {4};
-    if (b == 0xF4) return {4, 0x80, 0x8F};
-    return {0};
+    for (const Lead& lead : kLeads) {
+        if (b >= lead.first && b <= lead.last) {
+            return lead;
+        }
+    }
+    return {b, b, 0, 0, 0};
 }
 
 } // namespace
@@ -54,10 +61,10 @@ std::string toModifiedUtf8(std::string_view text) {
         std::size_t taken = 1;
         bool complete = lead.length > 0;
         for (int k = 1; k < lead.length; ++k) {
-            const auto next = i + taken < text.size() ? static_cast<uint8_t>(text[i + taken]) : uint8_t{0};
             const uint8_t low = k == 1 ? lead.secondLow : 0x80;
             const uint8_t high = k == 1 ? lead.secondHigh : 0xBF;
-            if (i + taken >= text.size() || next < low || next > high) {
+            const auto next = i + taken < text.size() ? static_cast<uint8_t>(text[i + taken]) : uint8_t{0};
+            if (next < low || next > high) { // a missing byte reads as 0, never in range
                 complete = false;
                 break;
             }

@@ -59,10 +59,8 @@ TEST(TextureCache, APictureThatIsEmptyTooLargeOrUnreadableGivesNullWithOneLogLin
         const char* logged; // null: the picture loads
     };
     const Case cases[] = {
-        {dir.path(), "empty.png", "is empty"},
-        {dir.path(), "wide.png", "8193 x 1"},
-        {dir.path(), "tall.png", "1 x 8193"},
-        {dir.path(), "wide.jpg", "8193 x 1"},
+        {dir.path(), "empty.png", "is empty"},       {dir.path(), "wide.png", "8193 x 1"},
+        {dir.path(), "tall.png", "1 x 8193"},        {dir.path(), "wide.jpg", "8193 x 1"},
         {"/proc/self/", "mem", "cannot read"}, // an I/O error on the first read
         {dir.path(), "widest allowed.png", nullptr},
     };

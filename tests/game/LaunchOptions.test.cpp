@@ -39,8 +39,8 @@ TEST(LaunchOptions, SizesAreBoundedAtEightThousandOneHundredNinetyTwoASide) {
     const struct {
         const char* size;
         bool accepted;
-    } cases[] = {{"8192x8192", true}, {"1x8192", true}, {"8193x768", false}, {"1024x8193", false},
-                 {"14000x14000", false}};
+    } cases[] = {
+        {"8192x8192", true}, {"1x8192", true}, {"8193x768", false}, {"1024x8193", false}, {"14000x14000", false}};
     for (const auto& c : cases) {
         std::string error;
         const auto options = LaunchOptions::parse({"--headless", "--size", c.size}, error);
