@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <set>
+#include <string>
 
 namespace {
 
-constexpr long kLargestSide = 16384;
+// Far beyond any screen, and far below where SDL's off-screen surfaces and the screenshot writer break.
+constexpr long kLargestSide = 8192;
 constexpr long long kMostFrames = 100000000;
 
 std::optional<long long> wholeNumber(const std::string& text, long long low, long long high) {
@@ -48,7 +50,8 @@ bool applyValue(LaunchOptions& options, const std::string& name, const std::stri
         options.assetDir = value;
     } else if (name == "--size") {
         if (!parseSize(value, options.width, options.height)) {
-            error = "--size wants WIDTHxHEIGHT in pixels, not " + value;
+            error = "--size wants WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kLargestSide) + ", not " +
+                    value;
             return false;
         }
     } else if (name == "--seed") {

@@ -403,13 +403,20 @@ void SettingPanel::share_Manage(float /*dt*/) {
     share_busy = false;
 }
 
+std::optional<Route> SettingPanel::routeFromHere(bool next) const {
+    const auto* scene = dynamic_cast<const SceneLayer*>(getParent());
+    const Trigger trigger = next ? Trigger::PanelNext : Trigger::PanelPrevious;
+    return scene != nullptr ? Navigation::routeFor(scene->traits().id, trigger, Selected_Level) : std::nullopt;
+}
+
 void SettingPanel::onArrow(bool next) {
-    const bool leaves = next ? Selected_Level >= 1 && Selected_Level <= 3 : Selected_Level >= 2 && Selected_Level <= 4;
-    if (leaves) {
+    if (routeFromHere(next)) {
         if (auto* scene = dynamic_cast<engine::Layer*>(getParent())) {
             scene->setKeypadEnabled(false);
         }
     }
+    keypad_before_arrow = isKeypadEnabled();
+    sub_items_before_arrow = items[kHomeIndex] != nullptr && items[kHomeIndex]->isEnabled();
     setKeypadEnabled(false);
     auto& audio = engine::AudioEngine::getInstance();
     audio.stopAllEffects();
@@ -435,22 +442,24 @@ void SettingPanel::next_method(float /*dt*/) {
 }
 
 void SettingPanel::walkPhases(bool next) {
-    engine::Node* parent = getParent();
-    if (parent != nullptr) {
-        parent->unscheduleAllCallbacks();
-    }
-    engine::AudioEngine::getInstance().stopAllEffects();
-    auto* scene = dynamic_cast<SceneLayer*>(parent);
-    const Trigger trigger = next ? Trigger::PanelNext : Trigger::PanelPrevious;
-    const auto route =
-        scene != nullptr ? Navigation::routeFor(scene->traits().id, trigger, Selected_Level) : std::nullopt;
+    const auto route = routeFromHere(next);
     if (!route) {
-        arrow_taken = false; // at the end of the phases nothing opens; the other arrow may still lead on
+        // At the end of the phases nothing opens. The scene keeps its callbacks (one of them arms its
+        // back key), and the panel takes taps and the back key as it did before the tap.
+        engine::AudioEngine::getInstance().stopAllEffects();
+        setKeypadEnabled(keypad_before_arrow);
+        if (sub_items_before_arrow) {
+            EnabledPanel();
+        }
+        arrow_taken = false;
         return;
     }
+    engine::Node* parent = getParent();
+    parent->unscheduleAllCallbacks();
+    engine::AudioEngine::getInstance().stopAllEffects();
     const int previousLevel = Selected_Level;
     Selected_Level += next ? 1 : -1;
-    if (!Navigation::changeScene(*route, scene)) {
+    if (!Navigation::changeScene(*route, dynamic_cast<SceneLayer*>(parent))) {
         Selected_Level = previousLevel;
         arrow_taken = false;
     }

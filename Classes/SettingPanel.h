@@ -8,10 +8,12 @@
 // SettingPanelParent. The phase globals that point to a panel are cleared when it is destroyed.
 #pragma once
 
+#include "Classes/Navigation.h"
 #include "engine/scene/Layer.h"
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -77,7 +79,10 @@ private:
     void onEffects();
     void onShare();
     void onArrow(bool next);
-    // Leaves for the neighbouring phase when the navigation table has one.
+    // Where the arrow leads from the parent scene at the current Selected_Level; nothing at the ends.
+    [[nodiscard]] std::optional<Route> routeFromHere(bool next) const;
+    // Leaves for the neighbouring phase when the navigation table has one; otherwise gives the panel
+    // back what the arrow tap took and leaves the scene untouched.
     void walkPhases(bool next);
     void forEachSubItem(const std::function<void(engine::MenuItemImage&, int index)>& action) const;
     [[nodiscard]] SettingPanelParent* dressUpParent() const;
@@ -88,6 +93,8 @@ private:
     bool has_next = false;
     int is_open = 0;
     bool arrow_taken = false;
+    bool keypad_before_arrow = false;                       // restored when the arrow leads nowhere
+    bool sub_items_before_arrow = false;                    // the same for the four unfolded buttons
     std::array<engine::MenuItemImage*, kItemCount> items{}; // children of panel_menu
     engine::MenuItemImage* prev_button = nullptr;
     engine::MenuItemImage* next_button = nullptr;

@@ -18,6 +18,23 @@ namespace {
 constexpr float kFittingSeconds = 0.5F;
 constexpr const char* kShareFile = "Image_Save.png";
 
+// The host may send many fitting values between two frames; each must reach the store, but syncing the
+// file for every one stalls the frame. Values go to the store at once and the file is written once, at
+// the next frame. While the loop is paused no frame may come before the process ends, so it is written now.
+constexpr char kStoreFlushTarget = 0;
+constexpr const char* kStoreFlushKey = "store flush";
+
+void flushStoreAtNextFrame() {
+    auto& director = engine::Director::getInstance();
+    if (director.isPaused()) {
+        engine::UserDefault::getInstance().flush();
+        return;
+    }
+    // A flush already pending stays the only one.
+    director.getScheduler().scheduleOnce([](float) { engine::UserDefault::getInstance().flush(); }, &kStoreFlushTarget,
+                                         0, false, kStoreFlushKey);
+}
+
 // Scales about `anchor`: our nodes place their anchor at their position, so the position moves with it
 // and the scene stays where it is until the scale changes.
 void pinEdge(engine::Node& scene, engine::Vec2 anchor) {
@@ -107,6 +124,6 @@ void demoClass::ScaleMyView_Global() {
     }
     scene->runAction(engine::ScaleTo::create(kFittingSeconds, 1.0F, scaleY));
     store.setFloatForKey(persistent_keys::kScaleRatio, scaleY);
-    store.flush();
+    flushStoreAtNextFrame();
     engine::log("Scale : %f", static_cast<double>(store.getFloatForKey(persistent_keys::kScaleRatio, 0.0F)));
 }

@@ -22,6 +22,8 @@ public:
     // value changes nothing; an accepted n sets ScalePixels to n + 1 and fits the running scene.
     static void ScaleMyView(const char* hostText);
     // Shrinks the running scene vertically to ScalePixels percent, toward the edge away from the banner.
+    // The scale goes to the store at once; the file is written at the next frame, once however many
+    // values came before it.
     static void ScaleMyView_Global();
 
 private:

@@ -3,10 +3,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/PlistReader.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -123,23 +123,28 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 
 bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
 
-std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
+std::optional<std::vector<uint8_t>> FileUtils::readData(const std::string& name) const {
     const Resolved resolved = resolve(name);
     if (resolved.outcome == Lookup::Refused) {
         logRefusal(name);
-        return {};
+        return std::nullopt;
     }
     const std::string& path = resolved.path;
     if (path.empty()) {
         log("FileUtils: '%s' not found", name.c_str());
-        return {};
+        return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        log("FileUtils: cannot read '%s'", path.c_str());
-        return {};
+    FileRead read = readFile(path);
+    if (read.outcome != FileRead::Outcome::Read) {
+        log("FileUtils: cannot read '%s': %s", path.c_str(), read.error.c_str());
+        return std::nullopt;
     }
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return std::move(read.bytes);
+}
+
+std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
+    std::optional<std::vector<uint8_t>> data = readData(name);
+    return data ? std::move(*data) : std::vector<uint8_t>();
 }
 
 std::string FileUtils::getStringFromFile(const std::string& name) const {
@@ -153,15 +158,15 @@ ValueMap FileUtils::getValueMapFromFile(const std::string& name) const {
 }
 
 std::optional<ValueMap> FileUtils::readValueMap(const std::string& name) const {
-    const auto data = getDataFromFile(name);
-    if (data.empty()) {
-        // A missing, refused or unreadable file is logged already; an empty one is no plist either.
-        if (resolve(name).outcome == Lookup::Found) {
-            log("FileUtils: plist '%s' is empty", name.c_str());
-        }
+    const std::optional<std::vector<uint8_t>> data = readData(name);
+    if (!data) {
+        return std::nullopt; // logged by readData
+    }
+    if (data->empty()) {
+        log("FileUtils: plist '%s' is empty", name.c_str());
         return std::nullopt;
     }
-    PlistResult result = PlistReader::parse(data.data(), data.size(), PlistReader::Mode::Lenient);
+    PlistResult result = PlistReader::parse(data->data(), data->size(), PlistReader::Mode::Lenient);
     if (!result.ok()) {
         log("FileUtils: plist '%s' unreadable: %s", name.c_str(), result.error.c_str());
         return std::nullopt;
@@ -175,6 +180,40 @@ std::optional<ValueMap> FileUtils::readValueMap(const std::string& name) const {
             result.warnings.front().c_str());
     }
     return std::move(result.value.mutableMap());
+}
+
+FileUtils::FileRead FileUtils::readFile(const std::string& fullPath) {
+    using Outcome = FileRead::Outcome;
+    // Non-blocking, so that opening a named pipe with no writer returns at once.
+    const int fd = ::open(fullPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        return {error == ENOENT ? Outcome::Missing : Outcome::Failed, {}, std::strerror(error)};
+    }
+    FileRead result;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        result = {Outcome::Failed, {}, std::strerror(errno)};
+    } else if (!S_ISREG(st.st_mode)) {
+        result = {Outcome::Failed, {}, "not a regular file"};
+    } else {
+        result.outcome = Outcome::Read;
+        result.bytes.reserve(static_cast<std::size_t>(st.st_size));
+        uint8_t chunk[64 * 1024];
+        for (;;) {
+            const ssize_t n = ::read(fd, chunk, sizeof chunk);
+            if (n > 0) {
+                result.bytes.insert(result.bytes.end(), chunk, chunk + n);
+            } else if (n == 0) {
+                break;
+            } else if (errno != EINTR) {
+                result = {Outcome::Failed, {}, std::strerror(errno)};
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    return result;
 }
 
 bool FileUtils::writeFileAtomically(const std::string& fullPath, const void* data, std::size_t size) {

@@ -33,7 +33,10 @@ public:
     // The full path of an existing file, or "" when it is missing or refused (a refusal is logged).
     [[nodiscard]] std::string fullPathForFilename(const std::string& name) const;
     [[nodiscard]] bool isFileExist(const std::string& name) const;
-    // Empty when the file is missing, refused or unreadable (one log line says which).
+    // Nullopt when the file is missing, refused or unreadable (one log line says which); an empty file
+    // reads as no bytes, unlogged, for the caller to judge.
+    [[nodiscard]] std::optional<std::vector<uint8_t>> readData(const std::string& name) const;
+    // Empty when the file is missing, refused, unreadable (logged as readData does) or empty.
     [[nodiscard]] std::vector<uint8_t> getDataFromFile(const std::string& name) const;
     [[nodiscard]] std::string getStringFromFile(const std::string& name) const;
     // The root dictionary of an XML plist, read leniently. Empty (logged) when the file is missing,
@@ -41,6 +44,17 @@ public:
     [[nodiscard]] ValueMap getValueMapFromFile(const std::string& name) const;
     // The same, telling an unreadable file (nullopt, its one line logged) from an empty dictionary.
     [[nodiscard]] std::optional<ValueMap> readValueMap(const std::string& name) const;
+
+    // Reads a whole file by path, with no logging: callers say in one line what failed. Only a regular
+    // file is read (a directory, a named pipe or a device is refused at once, never waited on); an I/O
+    // error is a failure like any other.
+    struct FileRead {
+        enum class Outcome { Read, Missing, Failed };
+        Outcome outcome = Outcome::Missing;
+        std::vector<uint8_t> bytes;
+        std::string error; // why it failed, for the caller's log line
+    };
+    [[nodiscard]] static FileRead readFile(const std::string& fullPath);
 
     // Writes a temporary file beside `fullPath`, syncs it and renames it over `fullPath`:
     // readers see the old content or the new, never a part. False (logged) on any failure.

@@ -5,8 +5,6 @@
 #include "engine/base/PlistReader.h"
 #include "engine/base/PlistWriter.h"
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 namespace engine {
@@ -25,11 +23,15 @@ UserDefault::UserDefault(std::string filePath) : filePath_(std::move(filePath)) 
 }
 
 void UserDefault::load() {
-    std::ifstream in(filePath_, std::ios::binary);
-    if (!in) {
+    const FileUtils::FileRead read = FileUtils::readFile(filePath_);
+    if (read.outcome == FileUtils::FileRead::Outcome::Missing) {
         return; // no store yet: every key reads as its default
     }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (read.outcome == FileUtils::FileRead::Outcome::Failed) {
+        log("UserDefault: '%s' is unreadable (%s); starting empty", filePath_.c_str(), read.error.c_str());
+        return;
+    }
+    const std::vector<uint8_t>& bytes = read.bytes;
     PlistResult result = PlistReader::parse(bytes.data(), bytes.size(), PlistReader::Mode::Lenient);
     if (!result.ok() || result.value.getType() != Value::Type::Map) {
         log("UserDefault: '%s' is unreadable (%s); starting empty", filePath_.c_str(),

@@ -1,6 +1,8 @@
 #include "engine/render/Texture.h"
 
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/render/EncodedImageSize.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -13,9 +15,24 @@ namespace {
 // RGBA bytes in memory order, whatever the host's endianness.
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
 
+bool withinMaximum(int64_t width, int64_t height) {
+    return width <= Texture::kMaximumSide && height <= Texture::kMaximumSide;
+}
+
+void logTooLarge(const std::string& name, int64_t width, int64_t height) {
+    log("Texture: '%s' is %lld x %lld, over the %d a side a picture may have; not loaded", name.c_str(),
+        static_cast<long long>(width), static_cast<long long>(height), Texture::kMaximumSide);
+}
+
 Texture* fromDecoded(SDL_Surface* decoded, const std::string& name) {
     if (decoded == nullptr) {
         log("Texture: cannot decode '%s': %s", name.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    // Formats whose header we do not read are checked once decoded.
+    if (!withinMaximum(decoded->w, decoded->h)) {
+        logTooLarge(name, decoded->w, decoded->h);
+        SDL_FreeSurface(decoded);
         return nullptr;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, kPixelFormat, 0);
@@ -35,12 +52,26 @@ Texture* Texture::createFromFile(const std::string& fullPath) {
         log("Texture: no file given");
         return nullptr;
     }
-    return fromDecoded(IMG_Load(fullPath.c_str()), fullPath);
+    const FileUtils::FileRead read = FileUtils::readFile(fullPath);
+    if (read.outcome != FileUtils::FileRead::Outcome::Read) {
+        log("Texture: cannot read '%s': %s", fullPath.c_str(), read.error.c_str());
+        return nullptr;
+    }
+    return createFromEncoded(read.bytes.data(), read.bytes.size(), fullPath);
 }
 
 Texture* Texture::createFromEncoded(const void* data, std::size_t size, const std::string& nameForLog) {
-    if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) {
+    if (size == 0) {
+        log("Texture: '%s' is empty", nameForLog.c_str());
+        return nullptr;
+    }
+    if (data == nullptr || size > static_cast<std::size_t>(INT32_MAX)) {
         log("Texture: no image data for '%s'", nameForLog.c_str());
+        return nullptr;
+    }
+    if (const auto declared = encodedImageSize(data, size);
+        declared && !withinMaximum(declared->width, declared->height)) {
+        logTooLarge(nameForLog, declared->width, declared->height);
         return nullptr;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));

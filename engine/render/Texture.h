@@ -19,9 +19,12 @@ namespace engine {
 
 class Texture : public Ref {
 public:
-    // Null, with one log line, when the file is missing or cannot be decoded.
+    // The longest side a picture may have; a larger one is refused before it is decoded.
+    static constexpr int kMaximumSide = 8192;
+
+    // Null, with one log line, when the file is missing, cannot be decoded or is over kMaximumSide.
     static Texture* createFromFile(const std::string& fullPath);
-    // Encoded image bytes in memory (PNG, JPEG, ...). Null, logged, when undecodable.
+    // Encoded image bytes in memory (PNG, JPEG, ...). Null, logged, when empty, undecodable or too large.
     static Texture* createFromEncoded(const void* data, std::size_t size, const std::string& nameForLog);
     // Row-major RGBA, 4 bytes a pixel, top row first.
     static Texture* createFromPixels(int width, int height, const uint8_t* rgba);

@@ -13,12 +13,12 @@ Texture* TextureCache::addImage(const std::string& name) {
     if (Texture* cached = getTextureForKey(name)) {
         return cached;
     }
-    // FileUtils logs a missing name, the decoder an undecodable file.
-    const std::vector<uint8_t> encoded = FileUtils::getInstance().getDataFromFile(name);
-    if (encoded.empty()) {
+    // FileUtils logs a missing or unreadable file, the decoder an empty or undecodable one.
+    const std::optional<std::vector<uint8_t>> encoded = FileUtils::getInstance().readData(name);
+    if (!encoded) {
         return nullptr;
     }
-    Texture* texture = Texture::createFromEncoded(encoded.data(), encoded.size(), name);
+    Texture* texture = Texture::createFromEncoded(encoded->data(), encoded->size(), name);
     if (texture != nullptr) {
         textures_[name] = texture;
     }

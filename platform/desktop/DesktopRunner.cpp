@@ -1,13 +1,13 @@
 #include "platform/desktop/DesktopRunner.h"
 
 #include "engine/base/Application.h"
+#include "engine/base/FrameTime.h"
 #include "engine/base/Log.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/scene/Director.h"
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -15,8 +15,6 @@ namespace platform {
 
 namespace {
 constexpr double kFrameCap = 1.0 / 60;
-// A longer stall (a debugger, a dragged window) counts as one slow frame, not a jump in game time.
-constexpr double kLongestFrame = 0.1;
 constexpr int kMouseTouchId = 0;
 
 struct WindowDeleter {
@@ -187,7 +185,7 @@ int DesktopRunner::run(engine::Application& app) {
             }
         }
         const Uint64 now = SDL_GetPerformanceCounter();
-        const double dt = std::min(static_cast<double>(now - last) / ticksPerSecond, kLongestFrame);
+        const double dt = engine::clampFrameTime(static_cast<double>(now - last) / ticksPerSecond);
         last = now;
         director().drawScene(static_cast<float>(dt));
         if (!window_->vsync) {

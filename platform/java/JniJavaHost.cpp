@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "platform/java/JniRefs.h"
+#include "platform/java/ModifiedUtf8.h"
 
 #include <vector>
 
@@ -69,7 +70,9 @@ std::optional<std::string> JniJavaHost::callStatic(const JavaCall& call) {
     std::vector<LocalRef<jstring>> strings;
     std::vector<jvalue> values(call.arguments.size());
     for (std::size_t i = 0; i < call.arguments.size(); ++i) {
-        strings.push_back(makeLocalRef(env, env->NewStringUTF(call.arguments[i].c_str())));
+        // Arguments may carry text from files: NewStringUTF takes valid modified UTF-8 only.
+        const std::string text = toModifiedUtf8(call.arguments[i]);
+        strings.push_back(makeLocalRef(env, env->NewStringUTF(text.c_str())));
         if (clearException(env) || !strings.back()) {
             engine::log("JavaBridge: could not make a Java string for %s.%s", call.classPath.c_str(),
                         call.method.c_str());

@@ -3,6 +3,7 @@
 #include "Classes/GameApplication.h"
 #include "Classes/demoClass.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/FrameTime.h"
 #include "engine/base/Log.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/scene/Director.h"
@@ -38,15 +39,18 @@ void NativeGame::surfaceCreated(int width, int height) {
         }
         return;
     }
-    // The GL context was recreated. Our renderer keeps no GL objects between frames, so reloading the
+    // The GL context was recreated, perhaps at another size (a rotation, a split screen): touches and
+    // drawing follow the new frame. Our renderer keeps no GL objects between frames, so reloading the
     // GL state is only a matter of telling the game.
     engine::log("NativeGame: GL surface recreated (%dx%d); reloading GL state", width, height);
+    director.setFrameSize(static_cast<float>(width), static_cast<float>(height));
     engine::NotificationCenter::getInstance().postNotification("event_come_to_foreground");
 }
 
 void NativeGame::renderFrame(float dt) {
     queue_.runPending();
-    engine::Director::getInstance().drawScene(dt);
+    // The host's clock is not ours to trust: an absurd step would hang the thread in timer catch-up.
+    engine::Director::getInstance().drawScene(static_cast<float>(engine::clampFrameTime(dt)));
 }
 
 void NativeGame::touches(engine::TouchPhase phase, const std::vector<engine::TouchPoint>& points) {

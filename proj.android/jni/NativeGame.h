@@ -17,10 +17,11 @@ class NativeGame {
 public:
     static NativeGame& instance();
 
-    // A GL surface was created: the first time the application is created and launched; later the GL
-    // state is reloaded and "event_come_to_foreground" posted, with no scene or state touched.
+    // A GL surface was created: the first time the application is created and launched; later the frame
+    // size follows the new surface, the GL state is reloaded and "event_come_to_foreground" posted, with
+    // no scene or game state touched.
     void surfaceCreated(int width, int height);
-    // Runs what other threads posted, then one frame of dt seconds.
+    // Runs what other threads posted, then one frame of dt seconds, clamped as every platform does.
     void renderFrame(float dt);
     void touches(engine::TouchPhase phase, const std::vector<engine::TouchPoint>& points);
     // True when the key was the back key (and went to the game).

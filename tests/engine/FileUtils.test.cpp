@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+
 using engine::FileUtils;
 
 class FileUtilsTest : public ::testing::Test {
@@ -79,4 +83,59 @@ TEST_F(FileUtilsTest, AtomicWritesReplaceWholeFiles) {
     enginetest::LogCapture log;
     EXPECT_FALSE(FileUtils::writeFileAtomically(writable.path() + "missing/store.xml", "x", 1));
     EXPECT_EQ(log.lines.size(), 1u);
+}
+
+// Reading /proc/self/mem from offset 0 fails with an I/O error: a real read error with no special setup.
+constexpr const char* kIoErrorRoot = "/proc/self/";
+constexpr const char* kIoErrorName = "mem";
+
+TEST_F(FileUtilsTest, ReadingFailsCleanlyOnWhatIsNotAReadableRegularFile) {
+    using Outcome = FileUtils::FileRead::Outcome;
+    std::filesystem::create_directory(writable.path() + "a folder");
+    ASSERT_EQ(::mkfifo((writable.path() + "a pipe").c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {assets.path() + "card_1.png", Outcome::Read},
+        {assets.path() + "no such.png", Outcome::Missing},
+        {writable.path() + "a folder", Outcome::Failed},
+        {writable.path() + "a pipe", Outcome::Failed}, // no writer: waiting on it would hang
+        {std::string(kIoErrorRoot) + kIoErrorName, Outcome::Failed},
+    };
+    for (const Case& c : cases) {
+        const FileUtils::FileRead read = FileUtils::readFile(c.path);
+        EXPECT_EQ(read.outcome, c.outcome) << c.path;
+        EXPECT_EQ(read.error.empty(), c.outcome == Outcome::Read) << c.path;
+        EXPECT_EQ(read.bytes.empty(), c.outcome != Outcome::Read) << c.path;
+    }
+}
+
+TEST_F(FileUtilsTest, AnAssetWithAnIoErrorReadsAsNothingWithOneLogLine) {
+    files.setAssetRoots({kIoErrorRoot});
+    const std::function<bool()> reads[] = {
+        [&] { return files.getDataFromFile(kIoErrorName).empty(); },
+        [&] { return !files.readData(kIoErrorName).has_value(); },
+        [&] { return !files.readValueMap(kIoErrorName).has_value(); },
+        [&] { return files.getValueMapFromFile(kIoErrorName).empty(); },
+    };
+    for (const auto& read : reads) {
+        enginetest::LogCapture log;
+        EXPECT_TRUE(read());
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.count("cannot read"), 1u) << log.lines[0];
+    }
+}
+
+TEST_F(FileUtilsTest, AnEmptyFileReadsAsNoBytesAndAnEmptyPlistSaysSo) {
+    assets.write("empty.plist", "");
+    enginetest::LogCapture log;
+    const auto data = files.readData("empty.plist");
+    ASSERT_TRUE(data.has_value());
+    EXPECT_TRUE(data->empty());
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_FALSE(files.readValueMap("empty.plist").has_value());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.count("is empty"), 1u);
 }

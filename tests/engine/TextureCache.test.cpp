@@ -4,7 +4,11 @@
 #include "engine/base/FileUtils.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Sprite.h"
+#include "tests/engine/LogCapture.h"
 #include "tests/engine/ScratchDirectory.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +31,56 @@ TEST(TextureCache, DroppingAllTexturesKeepsTheOnesNodesStillUse) {
     EXPECT_NE(cache.addImage("card_1.png"), before) << "a later request loads the file again";
     cache.removeAllTextures();
     sprite = nullptr;
+    engine::AutoreleasePool::instance().drain();
+    engine::FileUtils::getInstance().setAssetRoots({});
+}
+
+namespace {
+void writeJpeg(const std::string& path, int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(surface, nullptr);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 200, 40, 40));
+    EXPECT_EQ(IMG_SaveJPG(surface, path.c_str(), 90), 0) << IMG_GetError();
+    SDL_FreeSurface(surface);
+}
+} // namespace
+
+TEST(TextureCache, APictureThatIsEmptyTooLargeOrUnreadableGivesNullWithOneLogLine) {
+    ScratchDirectory dir;
+    constexpr int kOver = engine::Texture::kMaximumSide + 1;
+    dir.write("empty.png", "");
+    dir.writePng("wide.png", kOver, 1, {255, 0, 0, 255});
+    dir.writePng("tall.png", 1, kOver, {255, 0, 0, 255});
+    writeJpeg(dir.path() + "wide.jpg", kOver, 1);
+    dir.writePng("widest allowed.png", engine::Texture::kMaximumSide, 1, {255, 0, 0, 255});
+    struct Case {
+        std::string root;
+        const char* name;
+        const char* logged; // null: the picture loads
+    };
+    const Case cases[] = {
+        {dir.path(), "empty.png", "is empty"},       {dir.path(), "wide.png", "8193 x 1"},
+        {dir.path(), "tall.png", "1 x 8193"},        {dir.path(), "wide.jpg", "8193 x 1"},
+        {"/proc/self/", "mem", "cannot read"}, // an I/O error on the first read
+        {dir.path(), "widest allowed.png", nullptr},
+    };
+    auto& cache = engine::TextureCache::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::FileUtils::getInstance().setAssetRoots({c.root});
+        enginetest::LogCapture log;
+        const engine::Texture* texture = cache.addImage(c.name);
+        if (c.logged == nullptr) {
+            ASSERT_NE(texture, nullptr);
+            EXPECT_EQ(texture->getPixelsWide(), engine::Texture::kMaximumSide);
+            EXPECT_TRUE(log.lines.empty());
+            continue;
+        }
+        EXPECT_EQ(texture, nullptr);
+        ASSERT_EQ(log.lines.size(), 1U);
+        EXPECT_EQ(log.count(c.logged), 1U) << log.lines[0];
+    }
+    cache.removeAllTextures();
     engine::AutoreleasePool::instance().drain();
     engine::FileUtils::getInstance().setAssetRoots({});
 }

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sys/stat.h>
+
 using engine::UserDefault;
 
 TEST(UserDefault, TypedValuesSurviveAFlushAndAReopen) {
@@ -120,4 +123,22 @@ TEST(UserDefault, TheSharedStoreFollowsTheWritableDirectory) {
     files.setWritablePath(first.path());
     EXPECT_EQ(UserDefault::getInstance().getIntegerForKey("k", -1), 1);
     files.setWritablePath("./");
+}
+
+TEST(UserDefault, AStoreThatCannotBeReadStartsEmptyWithOneLogLine) {
+    ScratchDirectory dir;
+    std::filesystem::create_directory(dir.path() + "folder.xml");
+    ASSERT_EQ(::mkfifo((dir.path() + "pipe.xml").c_str(), 0600), 0);
+    const std::string paths[] = {
+        dir.path() + "folder.xml",
+        dir.path() + "pipe.xml", // opening it must not wait for a writer
+        "/proc/self/mem",        // an I/O error on the first read
+    };
+    for (const std::string& path : paths) {
+        enginetest::LogCapture log;
+        UserDefault store(path);
+        EXPECT_EQ(store.getIntegerForKey("MyMultiLanguageID", 5), 5) << path;
+        ASSERT_EQ(log.lines.size(), 1U) << path;
+        EXPECT_EQ(log.count("UserDefault"), 1U) << log.lines[0];
+    }
 }

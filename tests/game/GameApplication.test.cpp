@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -139,6 +140,21 @@ TEST(Launch, RewritesTheLaunchKeysOverEarlierOrBrokenStores) {
         EXPECT_FLOAT_EQ(reread.getFloatForKey(persistent_keys::kScaleRatio, 0), 1.0f);
         EXPECT_TRUE(reread.getBoolForKey(persistent_keys::kAdGravityBottom, false));
     }
+}
+
+TEST(Launch, AStoreThatCannotBeReadIsLoggedOnceAndTheGameRunsOn) {
+    GameDriver game;
+    std::filesystem::create_directory(game.storePath()); // a folder where the store file should be
+    ASSERT_TRUE(game.launch());
+    game.advance(1.0);
+    EXPECT_EQ(game.runningSceneName(), "Main_Screen");
+    std::size_t unreadable = 0;
+    for (const std::string& line : game.lines(TraceKind::Log)) {
+        unreadable += line.find("UserDefault: '" + game.storePath() + "' is unreadable") == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(unreadable, 1u);
+    EXPECT_FLOAT_EQ(engine::UserDefault::getInstance().getFloatForKey(persistent_keys::kScaleRatio, 0), 1.0f)
+        << "the launch keys live on in memory";
 }
 
 TEST(Launch, BackgroundPausesLoopAndMusicAndForegroundResumesBothWhateverTheSwitch) {

@@ -35,4 +35,20 @@ TEST(LaunchOptions, RefusesMalformedValuesWithAMessage) {
     }
 }
 
+TEST(LaunchOptions, SizesAreBoundedAtEightThousandOneHundredNinetyTwoASide) {
+    const struct {
+        const char* size;
+        bool accepted;
+    } cases[] = {
+        {"8192x8192", true}, {"1x8192", true}, {"8193x768", false}, {"1024x8193", false}, {"14000x14000", false}};
+    for (const auto& c : cases) {
+        std::string error;
+        const auto options = LaunchOptions::parse({"--headless", "--size", c.size}, error);
+        EXPECT_EQ(options.has_value(), c.accepted) << c.size;
+        if (!c.accepted) {
+            EXPECT_EQ(error, std::string("--size wants WIDTHxHEIGHT in pixels, each from 1 to 8192, not ") + c.size);
+        }
+    }
+}
+
 } // namespace

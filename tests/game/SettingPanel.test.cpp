@@ -449,8 +449,36 @@ TEST(SettingPanel, TheArrowsWalkThePhasesAQuarterSecondAfterTheTapAndStopAtTheEn
             EXPECT_TRUE(engine::Director::getInstance().isTransitionRunning()) << "a 1.5 s fade";
         } else {
             game.advance(1.0);
-            EXPECT_FALSE(sceneCallbackRan) << "the scene's callbacks were cancelled";
+            EXPECT_TRUE(sceneCallbackRan) << "nothing opens, so none of the scene's callbacks is cancelled";
+            EXPECT_TRUE(panel->isKeypadEnabled()) << "the panel's back key is given back";
         }
+    }
+}
+
+TEST(SettingPanel, AnArrowAtTheEndTappedEarlyLeavesTheBackKeyToArmAndTheOpenButtonsWorking) {
+    const ArrowCase cases[] = {{1, false, nullptr, 1}, {4, true, nullptr, 4}};
+    for (const ArrowCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + (c.next ? " next" : " previous"));
+        GameDriver game;
+        WidgetTestScene* scene = openTestScene<WidgetTestScene>(game);
+        ASSERT_NE(scene, nullptr);
+        Selected_Level = c.level;
+        SettingPanel* panel = addPanel(*scene);
+        ASSERT_NE(panel, nullptr);
+        openAndWait(game); // 2.1 s: the unfolded buttons take taps, the back key is not armed yet
+        ASSERT_TRUE(anySubItemEnabled(*panel));
+        ASSERT_FALSE(scene->isKeypadEnabled());
+
+        const engine::Vec2 arrow = c.next ? kNext : kPrevious;
+        game.tap(arrow.x, arrow.y);
+        EXPECT_FALSE(anySubItemEnabled(*panel)) << "the tap disables the unfolded buttons";
+        game.advance(0.3);
+        EXPECT_TRUE(anySubItemEnabled(*panel)) << "and nothing opening gives them back";
+        game.advance(0.7);
+        EXPECT_TRUE(scene->isKeypadEnabled()) << "the scene's back key arms 3 s after creation";
+        game.backKey();
+        game.advance(0.1);
+        EXPECT_EQ(game.runningSceneName(), "Level_Selection");
     }
 }
 

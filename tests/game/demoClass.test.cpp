@@ -14,6 +14,8 @@
 
 #include <climits>
 #include <string>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -153,6 +155,67 @@ TEST(ScreenFitting, ShrinksTheRunningSceneTowardTheEdgeAwayFromTheBanner) {
         game.scaleMyView(c.host);
         EXPECT_EQ(scene->getNumberOfRunningActions(), 0u);
     }
+}
+
+// Counts the store files renamed into place in a directory: one for each write of the store.
+class StoreWrites {
+public:
+    explicit StoreWrites(const std::string& dir) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (fd_ >= 0) {
+            // Both halves of each rename, so that no two queued events are alike (inotify merges those).
+            inotify_add_watch(fd_, dir.c_str(), IN_MOVED_FROM | IN_MOVED_TO);
+        }
+    }
+    ~StoreWrites() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    StoreWrites(const StoreWrites&) = delete;
+    StoreWrites& operator=(const StoreWrites&) = delete;
+
+    [[nodiscard]] bool watching() const { return fd_ >= 0; }
+    // Writes since the last call.
+    int count() {
+        int writes = 0;
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                const bool store = event->len > 0 && std::string(event->name) == engine::UserDefault::kFileName;
+                writes += store && (event->mask & IN_MOVED_TO) != 0 ? 1 : 0;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return writes;
+    }
+
+private:
+    int fd_;
+};
+
+TEST(ScreenFitting, ManyValuesBeforeOneFrameWriteTheStoreOnceWithTheLast) {
+    GameDriver game;
+    ASSERT_TRUE(game.launch());
+    game.advance(0.6);
+    StoreWrites writes(game.writableDir());
+    ASSERT_TRUE(writes.watching());
+    for (int i = 0; i < 200; ++i) {
+        game.scaleMyView(i % 2 == 0 ? "90" : "80");
+    }
+    EXPECT_EQ(writes.count(), 0) << "nothing is written before the frame";
+    EXPECT_FLOAT_EQ(engine::UserDefault::getInstance().getFloatForKey(persistent_keys::kScaleRatio, 0), 0.82f);
+    game.frames(1);
+    EXPECT_EQ(writes.count(), 1);
+    EXPECT_FLOAT_EQ(engine::UserDefault(game.storePath()).getFloatForKey(persistent_keys::kScaleRatio, 0), 0.82f);
+    game.frames(1);
+    EXPECT_EQ(writes.count(), 0) << "nothing left to write";
+
+    // While the loop is paused no frame may come: the value is written at once.
+    game.pause();
+    game.scaleMyView("70");
+    EXPECT_EQ(writes.count(), 1);
+    EXPECT_FLOAT_EQ(engine::UserDefault(game.storePath()).getFloatForKey(persistent_keys::kScaleRatio, 0), 0.72f);
 }
 
 TEST(ScreenFitting, NinetyEightKeepsAnUnscaledSceneAndWritesNothing) {

@@ -1,6 +1,11 @@
 package org.snugglepaws.test;
 
 import com.snugglepaws.gala.AndroidJNI;
+import java.io.ByteArrayOutputStream;
+import java.io.IOException;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Paths;
 import java.util.List;
 import java.util.function.Predicate;
 import org.snugglepaws.engine.GameHelper;
@@ -22,6 +27,7 @@ public final class HostTest {
         GameHelper.assetRoot = args[0];
         GameHelper.writablePath = args[1].endsWith("/") ? args[1] : args[1] + "/";
         final boolean lacksShowMore = args.length > 2 && args[2].equals("lacking");
+        writeStoreWithAnOddKey(GameHelper.writablePath + "UserDefault.xml");
         System.loadLibrary("snugglepawsgala");
 
         GameRenderer.nativeInit(1024, 768);
@@ -29,6 +35,10 @@ public final class HostTest {
         check("the splash hides the more-games button", count(is("hideMore")) == 1);
         check("the splash turns the home-screen pop-up off", count(is("mainScreenFalse")) == 1);
         check("nothing reports a screen during the splash", count(starts("sendScreen")) == 0);
+
+        // Under -Xcheck:jni, bytes that are not modified UTF-8 would abort the JVM before this line.
+        check("a log line quoting odd bytes from the store reaches Java with each bad run replaced",
+              count(call -> call.what.startsWith("log UserDefault:") && call.what.contains(ODD_KEY_AS_JAVA)) == 1);
 
         frames(30);
         check("the main screen is reported 0.5 s after the splash",
@@ -84,6 +94,23 @@ public final class HostTest {
         GameRenderer.nativeTouchesCancel(new int[] {2}, new float[] {200}, new float[] {300});
         check("a cancelled touch ends like a lifted finger", count(is("log ccp(POSX*200,POSY*442)")) == 1);
 
+        // A surface made again at twice the size: the same spot of the screen, in the new pixels.
+        GameRenderer.nativeInit(2048, 1536);
+        GameRenderer.nativeTouchesBegin(3, 400, 600);
+        GameRenderer.nativeTouchesEnd(3, 400, 600);
+        check("after a surface of a new size, a touch maps through the new size",
+              count(is("log ccp(POSX*200,POSY*442)")) == 2);
+        GameRenderer.nativeInit(1024, 768);
+
+        // Each would hang the game thread in timer catch-up if it reached the timers as it is.
+        for (float absurd : new float[] {Float.POSITIVE_INFINITY, Float.NaN, -1f, Float.MAX_VALUE, 1e6f}) {
+            GameRenderer.nativeRender(absurd);
+        }
+        frames(1);
+        GameRenderer.nativeTouchesBegin(4, 100, 100);
+        GameRenderer.nativeTouchesEnd(4, 100, 100);
+        check("absurd frame times are clamped and the game runs on", count(is("log ccp(POSX*100,POSY*659)")) == 2);
+
         check("the back key is taken", GameRenderer.nativeKeyEvent(4, true));
         check("the main screen's back key asks the host for its instance", count(is("getInstance")) == 1);
         check("other keys are left to the host", !GameRenderer.nativeKeyEvent(24, true));
@@ -96,6 +123,25 @@ public final class HostTest {
 
         System.out.println(passed + " passed, " + failed + " failed");
         System.exit(failed == 0 ? 0 : 1);
+    }
+
+    /** A stray byte, an overlong 2- and 3-byte '/', then a 4-byte character, as a key given twice. */
+    private static final byte[] ODD_KEY = {'K', (byte) 0xFF, (byte) 0xC0, (byte) 0xAF, (byte) 0xE0, (byte) 0x80,
+                                           (byte) 0xAF, (byte) 0xF0, (byte) 0x9F, (byte) 0x98, (byte) 0x80, '!'};
+    private static final String ODD_KEY_AS_JAVA = "K" + "\uFFFD".repeat(6) + "\uD83D\uDE00!";
+
+    /** The store repeats a key, so its reading logs that key, bytes and all. */
+    private static void writeStoreWithAnOddKey(String path) throws IOException {
+        final ByteArrayOutputStream store = new ByteArrayOutputStream();
+        final byte[] entry = "<key>".getBytes(StandardCharsets.US_ASCII);
+        store.writeBytes("<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist><dict>".getBytes(StandardCharsets.US_ASCII));
+        for (int i = 0; i < 2; ++i) {
+            store.writeBytes(entry);
+            store.writeBytes(ODD_KEY);
+            store.writeBytes("</key><integer>1</integer>".getBytes(StandardCharsets.US_ASCII));
+        }
+        store.writeBytes("</dict></plist>".getBytes(StandardCharsets.US_ASCII));
+        Files.write(Paths.get(path), store.toByteArray());
     }
 
     private static void frames(int n) {
