@@ -126,13 +126,13 @@ TEST(SceneLayer, ScenesReportTheirScreenAndTurnThePopupOff) {
     GameDriver game;
     ASSERT_TRUE(game.launch());
     game.clearTrace();
-    open(game, SceneId::Pillow_View);
+    open(game, SceneId::View3_Eating_View);
     // The pop-up goes off before the screen is reported, and both before the content is built.
     EXPECT_EQ(game.lines(TraceKind::Host),
-              (std::vector<std::string>{"mainScreenFalse", "sendScreen snugglepawsgala_Pillow_View"}));
+              (std::vector<std::string>{"mainScreenFalse", "sendScreen snugglepawsgala_View3_Eating_View"}));
     const auto logs = game.lines(TraceKind::Log);
     const auto reported = std::find(logs.begin(), logs.end(), "GoogleAnalyticsJni: called");
-    const auto built = std::find(logs.begin(), logs.end(), "Pillow_View: screen without content yet");
+    const auto built = std::find(logs.begin(), logs.end(), "View3_Eating_View: screen without content yet");
     ASSERT_NE(built, logs.end());
     EXPECT_LT(reported, built);
     EXPECT_TRUE(game.runningLayer()->isTouchEnabled());
