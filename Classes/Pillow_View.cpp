@@ -390,9 +390,7 @@ void Pillow_View::Animal_Come() {
 }
 
 void Pillow_View::Animal_Out(float /*dt*/) {
-    if (hitTarget != nullptr) {
-        hitTarget->setPosition(kParked);
-    }
+    parkHitTarget();
     const int pet = petNumberFor(currentPet);
     const PetSpot& spot = kPets[indexOf(pet)];
     skeleton::SkeletonAnimation* node = pets[indexOf(pet)];
@@ -406,6 +404,14 @@ void Pillow_View::Animal_Out(float /*dt*/) {
         SceneNodes::run(node, engine::Sequence::create({engine::MoveTo::create(spot.missedSinkSeconds, at(spot.rest)),
                                                         engine::ScaleTo::create(kSnap, 0)}));
         scheduleOnce(&Pillow_View::Call_AnimalCome, spot.pauseAfterMiss);
+    }
+}
+
+void Pillow_View::parkHitTarget() {
+    if (hitTarget != nullptr) {
+        // A move onto a head still running would bring it back.
+        hitTarget->stopAllActions();
+        hitTarget->setPosition(kParked);
     }
 }
 
@@ -436,7 +442,7 @@ void Pillow_View::hitAt(engine::Vec2 point) {
         hintFlag = false;
     }
     Appriciation_call();
-    hitTarget->setPosition(kParked);
+    parkHitTarget();
     addFeathers(point);
     const bool complete = isComplete();
     if (!complete && pillow != nullptr) {

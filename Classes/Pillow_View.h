@@ -108,6 +108,8 @@ private:
     void hitAt(engine::Vec2 point);
     void missAt(engine::Vec2 point);
     void addFeathers(engine::Vec2 point);
+    // Off-screen, where there is nothing to hit.
+    void parkHitTarget();
     [[nodiscard]] float percentage() const;
     [[nodiscard]] bool isComplete() const { return percentage() > kCompleteAbove; }
 
