@@ -44,21 +44,54 @@ struct PetSpot {
 };
 
 constexpr std::array<PetSpot, Pillow_View::kPetCount> kPets = {{
-    {"Character_1.json", "Character_1.atlas", "Happy_EB", {280, 100}, {280, 256}, {0.6F, 0.6F}, {323, 456},
-     {323, 536}, 0.4F, 2.4F},
-    {"Character_2.json", "Character_2.atlas", "Happy_Eb", {337, 100}, {337, 294}, {0.6F, 0.6F}, {323, 458},
-     {323, 536}, 0.4F, 2.4F},
-    {"character_3.json", "character_3.atlas", "Happy_Eb", {804, 100}, {804, 182}, {-0.4F, 0.4F}, {786, 461},
-     {799, 534}, 0.3F, 2.3F},
-    {"character_4_1.json", "character_4_1.atlas", "Happy_Eb", {825, 100}, {825, 218}, {0.5F, 0.5F}, {747, 465},
-     {743, 541}, 0.3F, 2.3F},
+    {"Character_1.json",
+     "Character_1.atlas",
+     "Happy_EB",
+     {280, 100},
+     {280, 256},
+     {0.6F, 0.6F},
+     {323, 456},
+     {323, 536},
+     0.4F,
+     2.4F},
+    {"Character_2.json",
+     "Character_2.atlas",
+     "Happy_Eb",
+     {337, 100},
+     {337, 294},
+     {0.6F, 0.6F},
+     {323, 458},
+     {323, 536},
+     0.4F,
+     2.4F},
+    {"character_3.json",
+     "character_3.atlas",
+     "Happy_Eb",
+     {804, 100},
+     {804, 182},
+     {-0.4F, 0.4F},
+     {786, 461},
+     {799, 534},
+     0.3F,
+     2.3F},
+    {"character_4_1.json",
+     "character_4_1.atlas",
+     "Happy_Eb",
+     {825, 100},
+     {825, 218},
+     {0.5F, 0.5F},
+     {747, 465},
+     {743, 541},
+     0.3F,
+     2.3F},
 }};
 
-constexpr std::array<const char*, 7> kPraise = {"WOW .mp3",         "GOING GREAT .mp3", "TOO GOOD .mp3", "WHAT AN AIM .mp3",
-                                                "SO QUICK .mp3",    "LOVELY .mp3",      "SO NICE .mp3"};
-constexpr std::array<const char*, 6> kMissVoices = {"BE ATTANTIVE .mp3",   "LOOK PROPERLY .mp3",
+constexpr std::array<const char*, 7> kPraise = {"WOW .mp3",         "GOING GREAT .mp3", "TOO GOOD .mp3",
+                                                "WHAT AN AIM .mp3", "SO QUICK .mp3",    "LOVELY .mp3",
+                                                "SO NICE .mp3"};
+constexpr std::array<const char*, 6> kMissVoices = {"BE ATTANTIVE .mp3",       "LOOK PROPERLY .mp3",
                                                     "AW YOU JUST MISSED .mp3", "TRY  AGAIN .mp3",
-                                                    "AWW YOU MISSED IT .mp3", "TAKE A PROPER AIM .mp3"};
+                                                    "AWW YOU MISSED IT .mp3",  "TAKE A PROPER AIM .mp3"};
 
 constexpr const char* kHitSound = "PILLO HIT.mp3";
 constexpr const char* kTapSound = "Tap button.mp3";
@@ -104,8 +137,8 @@ engine::Vec2 peekScaleOf(const PetSpot& spot) {
 // A pet rises: it shows at its peek scale and moves up to its peek position in 0.5 s.
 engine::Action* rise(const PetSpot& spot) {
     const engine::Vec2 scale = peekScaleOf(spot);
-    return engine::Sequence::create({engine::ScaleTo::create(kSnap, scale.x, scale.y),
-                                     engine::MoveTo::create(kPetRiseSeconds, at(spot.peek))});
+    return engine::Sequence::create(
+        {engine::ScaleTo::create(kSnap, scale.x, scale.y), engine::MoveTo::create(kPetRiseSeconds, at(spot.peek))});
 }
 
 // The hit area follows the rising pet onto its head once the pet is up.
@@ -463,9 +496,9 @@ void Pillow_View::hitAt(engine::Vec2 point) {
     }
     if (pillow != nullptr) {
         pillow->runAction(squeeze(SceneNodes::designScale()));
-        pillow->runAction(engine::Sequence::create(
-            {engine::DelayTime::create(kPillowDropDelay),
-             engine::MoveBy::create(kSnap, {0, -kPillowDropDistance * designScaleY()})}));
+        pillow->runAction(
+            engine::Sequence::create({engine::DelayTime::create(kPillowDropDelay),
+                                      engine::MoveBy::create(kSnap, {0, -kPillowDropDistance * designScaleY()})}));
     }
     if (missedLabel != nullptr) {
         missedLabel->stopAllActions();

@@ -1,8 +1,8 @@
 // The pillow fight, played through the game driver by touch. With SNUGGLE_PILLOW_SHOTS=<folder> set,
 // the play-throughs keep pictures of their key moments there.
+#include "Classes/Pillow_View.h"
 #include "Classes/Globals.h"
 #include "Classes/Level_Selection.h"
-#include "Classes/Pillow_View.h"
 #include "Classes/SettingPanel.h"
 #include "engine/render/PngEncoder.h"
 #include "engine/scene/Director.h"
@@ -31,9 +31,8 @@ constexpr const char* kHit = "playEffect PILLO HIT.mp3";
 constexpr float kParkedX = 10000;
 const std::vector<std::string> kPraise = {"WOW .mp3",      "GOING GREAT .mp3", "TOO GOOD .mp3", "WHAT AN AIM .mp3",
                                           "SO QUICK .mp3", "LOVELY .mp3",      "SO NICE .mp3"};
-const std::vector<std::string> kMissVoices = {"BE ATTANTIVE .mp3",      "LOOK PROPERLY .mp3",
-                                              "AW YOU JUST MISSED .mp3", "TRY  AGAIN .mp3",
-                                              "AWW YOU MISSED IT .mp3", "TAKE A PROPER AIM .mp3"};
+const std::vector<std::string> kMissVoices = {"BE ATTANTIVE .mp3", "LOOK PROPERLY .mp3",     "AW YOU JUST MISSED .mp3",
+                                              "TRY  AGAIN .mp3",   "AWW YOU MISSED IT .mp3", "TAKE A PROPER AIM .mp3"};
 // Open floor and wall, away from every prop, head and the settings panel.
 const engine::Vec2 kEmptySpots[] = {{300, 640}, {560, 640}, {840, 640}};
 
@@ -121,8 +120,8 @@ void keepPicture(const std::string& name) {
                         static_cast<float>(height) / My_ScreenSize.height);
         engine::RenderTexture* target = engine::RenderTexture::create(width, height);
         if (target != nullptr && target->render(scene)) {
-            const std::string file = std::string(folder) + "/" + name + "_" + std::to_string(width) + "x" +
-                                     std::to_string(height) + ".png";
+            const std::string file =
+                std::string(folder) + "/" + name + "_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
             EXPECT_TRUE(engine::savePng(file, width, height, target->getPixels().data()));
         }
     }
@@ -303,10 +302,10 @@ TEST(Pillow_View, ToysAndTheBallAnswerTapsAndIgnoreThemWhileMovingWithoutCountin
     const std::size_t feathers = feathersIn(view);
     game.tap(kEmptySpots[0].x, kEmptySpots[0].y); // a miss while the ball bounces: the hit sound alone
     game.advance(0.3);
-    EXPECT_EQ(game.lines(TraceKind::Sound),
-              (std::vector<std::string>{"playEffect rattle toy.mp3", "stopEffect", "playEffect Tap button.mp3",
-                                        "playEffect tap on ball.mp3", kHit, "stopEffect",
-                                        "playEffect tap on ball.mp3"}));
+    EXPECT_EQ(
+        game.lines(TraceKind::Sound),
+        (std::vector<std::string>{"playEffect rattle toy.mp3", "stopEffect", "playEffect Tap button.mp3",
+                                  "playEffect tap on ball.mp3", kHit, "stopEffect", "playEffect tap on ball.mp3"}));
     EXPECT_EQ(feathersIn(view), feathers);
     EXPECT_FLOAT_EQ(view->getMissedLabel()->getScaleX(), 0);
     EXPECT_LT(view->getChildren()[17]->getScaleX(), 1.0f); // the ball's shadow shrinks under the bounce
@@ -466,9 +465,7 @@ TEST(Pillow_View, EarlyTapsAndSecondTapsAreMissesAndMissVoicesWaitTheirTurn) {
     game.advance(2.0); // the early miss's voice lock is over
     EXPECT_FALSE(view->isMissVoiceLocked());
     game.clearTrace();
-    const auto missAt = [&](int spot) {
-        game.tap(kEmptySpots[spot].x, kEmptySpots[spot].y);
-    };
+    const auto missAt = [&](int spot) { game.tap(kEmptySpots[spot].x, kEmptySpots[spot].y); };
     missAt(0);
     EXPECT_GT(view->getMissedLabel()->getNumberOfRunningActions(), 0u);
     keepPicture("miss_feathers_start");
@@ -526,7 +523,7 @@ TEST(Pillow_View, FromTheHubFifteenHitsByTouchFillTheBarAndEndThePhaseThenTheNex
     game.advance(0.3);
     auto* view = dynamic_cast<Pillow_View*>(game.runningLayer());
     ASSERT_NE(view, nullptr);
-    game.advance(0.2);
+    game.advance(0.75); // the fade is over, pet 1 still hides
     keepPicture("start");
     hintHit(game, view);
 
@@ -545,6 +542,7 @@ TEST(Pillow_View, FromTheHubFifteenHitsByTouchFillTheBarAndEndThePhaseThenTheNex
             game.tap(kEmptySpots[misses % 3].x, kEmptySpots[misses % 3].y);
             continue;
         }
+        keepPicture("pet_" + std::to_string(view->getCurrentPet()) + "_up");
         tapLayerPoint(game, view, centre(view->getHitTarget()));
         previous = view->getCurrentPet();
         EXPECT_EQ(animationOf(view->getPet(previous)), "Pillow_Fight");

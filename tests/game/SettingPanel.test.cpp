@@ -438,7 +438,9 @@ TEST(SettingPanel, TheArrowsWalkThePhasesAQuarterSecondAfterTheTapAndStopAtTheEn
         EXPECT_EQ(game.runningSceneName(), "WidgetTestScene");
         EXPECT_EQ(Selected_Level, c.level);
         game.advance(0.1);
-        EXPECT_EQ(game.count(TraceKind::Sound, "stopAllEffects"), 2u);
+        // The pillow fight stops them once more as it is built.
+        const bool opensPillowFight = c.opens != nullptr && std::string(c.opens) == "Pillow_View";
+        EXPECT_EQ(game.count(TraceKind::Sound, "stopAllEffects"), opensPillowFight ? 3u : 2u);
         EXPECT_EQ(Selected_Level, c.levelAfter);
         EXPECT_EQ(game.runningSceneName(), c.opens != nullptr ? c.opens : "WidgetTestScene");
         if (c.opens != nullptr) {
