@@ -4,6 +4,7 @@
 #include "Classes/Globals.h"
 #include "Classes/Level_Selection.h"
 #include "Classes/SettingPanel.h"
+#include "engine/base/Ref.h"
 #include "engine/render/PngEncoder.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
@@ -500,6 +501,7 @@ TEST(Pillow_View, TenThousandMissesLeaveTheSceneWithTheChildrenItHadBefore) {
     hintHit(game, view);
     game.advance(3);
     const std::size_t before = view->getChildrenCount();
+    const std::size_t objectsBefore = engine::Ref::liveObjectCount();
     std::size_t most = 0;
     for (int miss = 0; miss < 10000; ++miss) {
         const engine::Vec2& spot = kEmptySpots[miss % 3];
@@ -510,6 +512,8 @@ TEST(Pillow_View, TenThousandMissesLeaveTheSceneWithTheChildrenItHadBefore) {
     game.advance(4);
     EXPECT_GT(most, before + 10);
     EXPECT_EQ(view->getChildrenCount(), before);
+    // A pop-up's actions may be running at one moment and not the other; one object per miss would show.
+    EXPECT_LE(engine::Ref::liveObjectCount(), objectsBefore + 8);
     EXPECT_EQ(view->getHitCount(), 0);
 }
 
