@@ -102,6 +102,7 @@ constexpr engine::Vec2 kParked{10000, 10000};
 constexpr float kIdleTimeScale = 0.3F;
 constexpr float kHitTimeScale = 1.0F;
 constexpr float kPetRiseSeconds = 0.5F;
+constexpr float kHintSinkSeconds = 0.5F;
 constexpr float kTargetDelay = 0.5F;
 constexpr float kSnap = 0.01F;
 constexpr float kHitPetWait = 1.0F;
@@ -400,7 +401,7 @@ void Pillow_View::hint_call(float /*dt*/) {
 void Pillow_View::Hint_Out() {
     const PetSpot& spot = kPets[0];
     SceneNodes::run(pets[0], engine::Sequence::create({engine::DelayTime::create(kHitPetWait),
-                                                       engine::MoveTo::create(kPetRiseSeconds, at(spot.rest)),
+                                                       engine::MoveTo::create(kHintSinkSeconds, at(spot.rest)),
                                                        engine::ScaleTo::create(kSnap, 0)}));
     scheduleOnce(&Pillow_View::Call_AnimalCome, kFirstPopupDelay);
 }

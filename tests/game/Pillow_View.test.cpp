@@ -536,7 +536,7 @@ TEST(Pillow_View, FromTheHubFifteenHitsByTouchFillTheBarAndEndThePhaseThenTheNex
     while (view->getHitCount() < 15) {
         SCOPED_TRACE(view->getHitCount());
         ASSERT_TRUE(waitForPopupStart(game, view));
-        if (previous != 0 && previous != view->getCurrentPet()) {
+        if (previous != 0) { // the pet hit before is idle again, also when it comes straight back
             EXPECT_EQ(animationOf(view->getPet(previous)), previous == 1 ? "Happy_EB" : "Happy_Eb");
             EXPECT_FLOAT_EQ(view->getPet(previous)->getTimeScale(), 0.3f);
         }
