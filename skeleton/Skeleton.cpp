@@ -42,6 +42,7 @@ void Skeleton::setSlotsToSetupPose() {
         slot.darkColor = slot.data->darkColor;
         attachmentKeys_[i].clear();
         slot.attachment = nullptr;
+        slot.deform.clear();
         setAttachment(static_cast<int>(i), slot.data->attachmentName);
     }
 }
@@ -149,7 +150,15 @@ void Skeleton::setAttachment(int slot, const std::string& key) {
             found = data_->defaultSkin()->find(slot, key);
         }
     }
-    slots_[slot].attachment = found;
+    Slot& target = slots_[slot];
+    // 4.x keeps the deform across attachments driven by the same keys (linked meshes of one parent).
+    const Attachment* old = target.attachment;
+    const bool sameKeys = old != nullptr && found != nullptr && !old->isRegion && !found->isRegion &&
+                          old->deformSource() == found->deformSource();
+    if (found != old && (data_->isLegacy() || !sameKeys)) {
+        target.deform.clear();
+    }
+    target.attachment = found;
 }
 
 void Skeleton::setDrawOrder(const std::vector<int>& order) {

@@ -31,6 +31,8 @@ struct SkeletonData {
     [[nodiscard]] const Animation* findAnimation(const std::string& name) const;
     [[nodiscard]] const Skin* findSkin(const std::string& name) const;
     [[nodiscard]] const Skin* defaultSkin() const { return findSkin("default"); }
+    // Written by a 3.x editor, whose runtime rules differ in places.
+    [[nodiscard]] bool isLegacy() const { return !version.empty() && version[0] < '4'; }
 };
 
 } // namespace skeleton
