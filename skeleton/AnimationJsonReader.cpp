@@ -115,8 +115,10 @@ Animation AnimationJsonReader::read(const std::string& name, const Value& object
         readDeforms(*attachments, true, timelines);
         duration = std::max(duration, latestKeyTime(*attachments, 0));
     }
-    if (const Value* events = json::member(object, "events")) {
-        duration = std::max(duration, latestKeyTime(*events, 0));
+    std::vector<Event> events;
+    if (const Value* keys = json::member(object, "events")) {
+        events = readEvents(*keys);
+        duration = std::max(duration, latestKeyTime(*keys, 0));
     }
     for (const char* kind : kSkippedKinds) {
         const Value* skipped = json::member(object, kind);
@@ -128,7 +130,36 @@ Animation AnimationJsonReader::read(const std::string& name, const Value& object
     for (const auto& timeline : timelines) {
         duration = std::max(duration, timeline->duration());
     }
-    return Animation(name, std::move(timelines), duration);
+    return Animation(name, std::move(timelines), duration, std::move(events));
+}
+
+// Keys override the event's own values; volume and balance only matter to events with a sound.
+std::vector<Event> AnimationJsonReader::readEvents(const Value& keys) const {
+    std::vector<Event> events;
+    if (!keys.IsArray()) {
+        return events;
+    }
+    for (const Value& key : keys.GetArray()) {
+        const std::string name = json::string(key, "name");
+        const EventData* data = data_.findEvent(name);
+        if (data == nullptr) {
+            engine::log("skeleton %s: an animation fires missing event '%s'; skipped", format_.nameForLog.c_str(),
+                        name.c_str());
+            continue;
+        }
+        Event event;
+        event.data = data;
+        event.time = json::number(key, "time", 0);
+        event.intValue = static_cast<int>(std::clamp(json::number(key, "int", static_cast<float>(data->intValue)),
+                                                     -2e9f, 2e9f));
+        event.floatValue = json::number(key, "float", data->floatValue);
+        event.stringValue = json::string(key, "string", data->stringValue);
+        event.volume = data->audioPath.empty() ? data->volume : json::number(key, "volume", data->volume);
+        event.balance = data->audioPath.empty() ? data->balance : json::number(key, "balance", data->balance);
+        events.push_back(std::move(event));
+    }
+    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.time < b.time; });
+    return events;
 }
 
 void AnimationJsonReader::reportSkipped() const {

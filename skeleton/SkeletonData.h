@@ -5,6 +5,7 @@
 #include "skeleton/Animation.h"
 #include "skeleton/Atlas.h"
 #include "skeleton/BoneData.h"
+#include "skeleton/EventData.h"
 #include "skeleton/IkConstraintData.h"
 #include "skeleton/Skin.h"
 #include "skeleton/SlotData.h"
@@ -21,6 +22,7 @@ struct SkeletonData {
     std::vector<SlotData> slots; // setup drawing order
     std::vector<Skin> skins;
     std::vector<IkConstraintData> ikConstraints;
+    std::vector<EventData> events; // filled before the animations, which point into it
     std::vector<Animation> animations;
     std::shared_ptr<const Atlas> atlas;
 
@@ -30,6 +32,7 @@ struct SkeletonData {
     // Null when absent.
     [[nodiscard]] const Animation* findAnimation(const std::string& name) const;
     [[nodiscard]] const Skin* findSkin(const std::string& name) const;
+    [[nodiscard]] const EventData* findEvent(const std::string& name) const;
     [[nodiscard]] const Skin* defaultSkin() const { return findSkin("default"); }
     // Written by a 3.x editor, whose runtime rules differ in places.
     [[nodiscard]] bool isLegacy() const { return !version.empty() && version[0] < '4'; }

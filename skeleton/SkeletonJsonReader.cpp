@@ -264,6 +264,24 @@ void readConstraints(const Value& root, SkeletonData& data, const JsonFormat& fo
                     format.nameForLog.c_str(), skipped);
     }
 }
+void readEvents(const Value& root, SkeletonData& data) {
+    const Value* events = json::member(root, "events");
+    if (events == nullptr || !events->IsObject()) {
+        return;
+    }
+    for (const auto& entry : events->GetObject()) {
+        const Value& object = entry.value;
+        EventData event;
+        event.name = entry.name.GetString();
+        event.intValue = static_cast<int>(std::clamp(json::number(object, "int", 0), -2e9f, 2e9f));
+        event.floatValue = json::number(object, "float", 0);
+        event.stringValue = json::string(object, "string");
+        event.audioPath = json::string(object, "audio");
+        event.volume = json::number(object, "volume", 1);
+        event.balance = json::number(object, "balance", 0);
+        data.events.push_back(std::move(event));
+    }
+}
 } // namespace
 
 std::shared_ptr<SkeletonData> SkeletonJsonReader::read(const std::string& text, std::shared_ptr<const Atlas> atlas,
@@ -291,6 +309,7 @@ std::shared_ptr<SkeletonData> SkeletonJsonReader::read(const std::string& text, 
         return nullptr;
     }
     readConstraints(document, *data, format);
+    readEvents(document, *data);
     if (const Value* skins = json::member(document, "skins")) {
         SkinsReader(*data, format).read(*skins);
     }
