@@ -6,6 +6,7 @@
 #include "skeleton/DeformTimeline.h"
 #include "skeleton/BoneTimeline.h"
 #include "skeleton/DrawOrderTimeline.h"
+#include "skeleton/IkConstraintTimeline.h"
 #include "skeleton/InheritTimeline.h"
 #include "skeleton/SlotColorTimeline.h"
 
@@ -88,7 +89,7 @@ const std::vector<SlotColorKind>& slotColorKinds() {
     return kinds;
 }
 
-const char* const kSkippedKinds[] = {"ik", "transform", "path", "physics"};
+const char* const kSkippedKinds[] = {"transform", "path", "physics"};
 } // namespace
 
 Animation AnimationJsonReader::read(const std::string& name, const Value& object) {
@@ -106,6 +107,9 @@ Animation AnimationJsonReader::read(const std::string& name, const Value& object
         }
     }
     // 4.1 moved deform keys under "attachments", beside sequence keys.
+    if (const Value* ik = json::member(object, "ik")) {
+        readIk(*ik, timelines);
+    }
     // Keys skipped for naming a missing mesh still make the animation last.
     if (const Value* deform = json::member(object, "deform")) {
         readDeforms(*deform, false, timelines);
@@ -353,6 +357,34 @@ CurveFrames AnimationJsonReader::readFrames(const Value& keys, int valueCount, c
         setCurve(frames, frame, keys[static_cast<rapidjson::SizeType>(frame)], curveScale, 0);
     }
     return frames;
+}
+
+void AnimationJsonReader::readIk(const Value& constraints, std::vector<std::unique_ptr<Timeline>>& out) {
+    if (!constraints.IsObject()) {
+        return;
+    }
+    for (const auto& entry : constraints.GetObject()) {
+        const auto& list = data_.ikConstraints;
+        const auto found = std::find_if(list.begin(), list.end(), [&](const IkConstraintData& ik) {
+            return ik.name == entry.name.GetString();
+        });
+        const Value& keys = entry.value;
+        if (found == list.end() || !keys.IsArray() || keys.Empty()) {
+            engine::log("skeleton %s: an animation keys missing IK constraint '%s'; skipped",
+                        format_.nameForLog.c_str(), entry.name.GetString());
+            continue;
+        }
+        std::vector<IkConstraintTimeline::Flags> flags;
+        const auto read = [&](const Value& key, float* values) {
+            values[0] = json::number(key, "mix", 1);
+            values[1] = json::number(key, "softness", 0);
+            flags.push_back({json::boolean(key, "bendPositive", true) ? 1 : -1, json::boolean(key, "compress", false),
+                             json::boolean(key, "stretch", false)});
+        };
+        CurveFrames frames = readFrames(keys, 2, read, 1, false);
+        out.push_back(std::make_unique<IkConstraintTimeline>(static_cast<int>(found - list.begin()), std::move(frames),
+                                                             std::move(flags), format_.scale));
+    }
 }
 
 CurveFrames AnimationJsonReader::readPercents(const Value& keys) const {

@@ -17,6 +17,9 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
         slots_.emplace_back(slot);
     }
     attachmentKeys_.resize(slots_.size());
+    for (const IkConstraintData& ik : data_->ikConstraints) {
+        ikPoses_.push_back(ik.setup);
+    }
     updateActiveBones();
     buildUpdateOrder();
     setSlotsToSetupPose();
@@ -31,6 +34,9 @@ void Skeleton::setToSetupPose() {
 void Skeleton::setBonesToSetupPose() {
     for (Bone& bone : bones_) {
         bone.setToSetupPose();
+    }
+    for (std::size_t i = 0; i < ikPoses_.size(); ++i) {
+        ikPoses_[i] = data_->ikConstraints[i].setup;
     }
 }
 
@@ -51,7 +57,7 @@ void Skeleton::updateWorldTransform() {
     Bone* const bones = bones_.data();
     for (const UpdateStep& step : updateOrder_) {
         if (step.constraint >= 0) {
-            IkSolver::apply(*this, data_->ikConstraints[step.constraint]);
+            IkSolver::apply(*this, data_->ikConstraints[step.constraint], ikPoses_[step.constraint]);
             continue;
         }
         const Bone* parent = step.parent < 0 ? nullptr : bones + step.parent;

@@ -17,7 +17,8 @@
 namespace skeleton {
 
 struct SkeletonData {
-    std::string version; // "3.8.99", "4.2.22", ...
+    std::string version; // "3.8", "4.2", ...
+    int versionMajor = 4, versionMinor = 2; // hand-made data follows the newest rules
     std::vector<BoneData> bones; // parents before children
     std::vector<SlotData> slots; // setup drawing order
     std::vector<Skin> skins;
@@ -34,8 +35,11 @@ struct SkeletonData {
     [[nodiscard]] const Skin* findSkin(const std::string& name) const;
     [[nodiscard]] const EventData* findEvent(const std::string& name) const;
     [[nodiscard]] const Skin* defaultSkin() const { return findSkin("default"); }
-    // Written by a 3.x editor, whose runtime rules differ in places.
-    [[nodiscard]] bool isLegacy() const { return !version.empty() && version[0] < '4'; }
+    // Runtime rules differ between editor versions in places.
+    [[nodiscard]] bool isAtLeast(int major, int minor) const {
+        return versionMajor != major ? versionMajor > major : versionMinor >= minor;
+    }
+    [[nodiscard]] bool isLegacy() const { return !isAtLeast(4, 0); }
 };
 
 } // namespace skeleton

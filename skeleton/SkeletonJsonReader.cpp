@@ -246,10 +246,11 @@ void readConstraints(const Value& root, SkeletonData& data, const JsonFormat& fo
                             "it is not applied", format.nameForLog.c_str(), ik.name.c_str());
                 continue;
             }
-            ik.mix = json::number(object, "mix", 1);
-            ik.bendDirection = json::boolean(object, "bendPositive", true) ? 1 : -1;
-            ik.compress = json::boolean(object, "compress", false);
-            ik.stretch = json::boolean(object, "stretch", false);
+            ik.setup.mix = json::number(object, "mix", 1);
+            ik.setup.softness = json::number(object, "softness", 0) * format.scale;
+            ik.setup.bendDirection = json::boolean(object, "bendPositive", true) ? 1 : -1;
+            ik.setup.compress = json::boolean(object, "compress", false);
+            ik.setup.stretch = json::boolean(object, "stretch", false);
             ik.uniform = json::boolean(object, "uniform", false);
             data.ikConstraints.push_back(std::move(ik));
         }
@@ -304,6 +305,8 @@ std::shared_ptr<SkeletonData> SkeletonJsonReader::read(const std::string& text, 
     const JsonFormat format = formatOf(document, scale, nameForLog);
     auto data = std::make_shared<SkeletonData>();
     data->version = std::to_string(format.major) + "." + std::to_string(format.minor);
+    data->versionMajor = format.major;
+    data->versionMinor = format.minor;
     data->atlas = std::move(atlas);
     if (!readBones(document, *data, format) || !readSlots(document, *data, format)) {
         return nullptr;
