@@ -148,7 +148,7 @@ void AnimationState::dispose(std::unique_ptr<TrackEntry> entry) {
 }
 
 // Listeners may call back into the state: what they cause is appended and delivered here too.
-void AnimationState::deliver() {
+void AnimationState::deliverQueued() {
     if (delivering_) {
         return;
     }
@@ -264,11 +264,10 @@ void AnimationState::apply(Skeleton& skeleton) {
     deliver();
 }
 
-void AnimationState::queueEvents(TrackEntry& entry, bool fireEvents) {
-    const float duration = entry.animation->duration();
-    const float time = entry.animationTime();
+void AnimationState::queueHeardEvents(TrackEntry& entry, float time, bool fireEvents) {
     const float last = entry.animationLast;
     entry.animationLast = time;
+    const float duration = entry.animation->duration();
     const auto fire = [&](float after, float upTo) {
         for (const Event& event : entry.animation->events()) {
             if (fireEvents && event.time > after && event.time <= upTo) {
@@ -315,7 +314,7 @@ void AnimationState::applyMixingFrom(Skeleton& skeleton, TrackEntry& from, float
         timeline.apply(skeleton, time, shared ? from.alpha : from.alpha * (1 - mix), blend);
     }
     from.nextTrackLast = from.trackTime;
-    queueEvents(from, mix < from.eventThreshold);
+    queueEvents(from, time, mix < from.eventThreshold);
 }
 
 void AnimationState::applyCurrent(Skeleton& skeleton, TrackEntry& entry, bool mixing, float mix, MixBlend blend) {
@@ -324,7 +323,7 @@ void AnimationState::applyCurrent(Skeleton& skeleton, TrackEntry& entry, bool mi
         // Every timeline at the same weight and blend (switches ignore the weight).
         entry.animation->apply(skeleton, time, false, entry.alpha * mix, blend);
         entry.nextTrackLast = entry.trackTime;
-        queueEvents(entry, true);
+        queueEvents(entry, time, true);
         return;
     }
     const auto& timelines = entry.animation->timelines();
@@ -338,7 +337,7 @@ void AnimationState::applyCurrent(Skeleton& skeleton, TrackEntry& entry, bool mi
         timeline.apply(skeleton, time, entry.alpha * mix, shared ? MixBlend::Replace : blend);
     }
     entry.nextTrackLast = entry.trackTime;
-    queueEvents(entry, true);
+    queueEvents(entry, time, true);
 }
 
 const TrackEntry* AnimationState::getCurrent(int index) const {

@@ -67,13 +67,26 @@ private:
     void applyMixingFrom(Skeleton& skeleton, TrackEntry& from, float mix, MixBlend blend);
     void applyCurrent(Skeleton& skeleton, TrackEntry& entry, bool mixing, float mix, MixBlend blend);
     // Complete and the animation's events since the entry's previous application.
-    void queueEvents(TrackEntry& entry, bool fireEvents);
+    void queueEvents(TrackEntry& entry, float time, bool fireEvents) {
+        if (listener_ || entry.listener) {
+            queueHeardEvents(entry, time, fireEvents);
+        } else {
+            entry.animationLast = time; // nobody to tell
+        }
+    }
+    void queueHeardEvents(TrackEntry& entry, float time, bool fireEvents);
     void notify(TrackEventType type, TrackEntry& entry, const Event* event = nullptr);
     // End then dispose; the entry lives until the notifications are delivered.
     void end(std::unique_ptr<TrackEntry> entry);
     void dispose(std::unique_ptr<TrackEntry> entry);
     void clear(Track& track);
-    void deliver();
+    // Inline: every update and apply ends here, usually with nothing to say.
+    void deliver() {
+        if (!notifications_.empty()) {
+            deliverQueued();
+        }
+    }
+    void deliverQueued();
 
     std::vector<Track> tracks_;
     float timeScale_ = 1;

@@ -57,7 +57,7 @@ void Skeleton::updateWorldTransform() {
     Bone* const bones = bones_.data();
     for (const UpdateStep& step : updateOrder_) {
         if (step.constraint >= 0) {
-            IkSolver::apply(*this, data_->ikConstraints[step.constraint], ikPoses_[step.constraint]);
+            applyConstraint(step.constraint);
             continue;
         }
         const Bone* parent = step.parent < 0 ? nullptr : bones + step.parent;
@@ -67,6 +67,11 @@ void Skeleton::updateWorldTransform() {
             bones[step.bone].updateWorldTransform(parent, placement_);
         }
     }
+}
+
+// Out of line, so that the bone loop stays tight for rigs without constraints.
+[[gnu::noinline]] void Skeleton::applyConstraint(int index) {
+    IkSolver::apply(*this, data_->ikConstraints[index], ikPoses_[index]);
 }
 
 // Bones come after their parents; a constraint comes after its target and its bones, and the

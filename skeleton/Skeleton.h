@@ -54,6 +54,7 @@ private:
         int parent;     // the bone's parent, -1 for the root
         bool firstVisit; // the bone's first step this pass
     };
+    void applyConstraint(int index);
     void updateActiveBones();
     void buildUpdateOrder();
 
