@@ -3,6 +3,8 @@
 //   unweighted: `vertices` holds x, y per vertex in the slot bone's space;
 //   weighted:   `bones` holds, per vertex, a count n then n bone indices, and `vertices` holds
 //               bx, by, weight per influence, in the same order.
+// A slot's deform array, when set, replaces the unweighted x, y per vertex, or adds dx, dy per
+// influence to the weighted bx, by.
 #pragma once
 
 #include "engine/base/Color.h"
@@ -22,8 +24,17 @@ struct Attachment {
     std::vector<float> uvs; // page coordinates, 2 per vertex
     std::vector<int> triangles;
     std::vector<float> regionUVs; // as read (0..1 over the image), kept for linked meshes
+    bool isRegion = false;
+    // A linked mesh that follows its parent's deform keys points at that parent (skin data: stable).
+    const Attachment* timelineParent = nullptr;
 
     [[nodiscard]] bool isWeighted() const { return !bones.empty(); }
+    // The attachment whose deform keys drive this one.
+    [[nodiscard]] const Attachment* deformSource() const { return timelineParent != nullptr ? timelineParent : this; }
+    // Floats in a deform array: x, y per vertex, or dx, dy per influence.
+    [[nodiscard]] std::size_t deformLength() const {
+        return isWeighted() ? vertices.size() / 3 * 2 : vertices.size();
+    }
 };
 
 } // namespace skeleton

@@ -102,6 +102,7 @@ std::optional<Attachment> AttachmentJsonReader::readRegion(const json::Value& ob
     }
     quad.regionUVs = {0, 1, 0, 0, 1, 0, 1, 1};
     quad.triangles = {0, 1, 2, 2, 3, 0};
+    quad.isRegion = true;
     return quad;
 }
 
@@ -145,6 +146,9 @@ std::optional<Attachment> AttachmentJsonReader::link(const json::Value& object, 
     if (region == nullptr) {
         return std::nullopt;
     }
+    // 4.1 renamed the flag that makes a linked mesh follow its parent's deform keys.
+    const bool followsParent = json::boolean(object, "timelines", json::boolean(object, "deform", true));
+    mesh.timelineParent = followsParent ? parent.deformSource() : nullptr;
     mesh.color = json::color(object, "color", {});
     mapUVs(*region, mesh);
     return mesh;

@@ -17,6 +17,9 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
         slots_.emplace_back(slot);
     }
     attachmentKeys_.resize(slots_.size());
+    for (const IkConstraintData& ik : data_->ikConstraints) {
+        ikPoses_.push_back(ik.setup);
+    }
     updateActiveBones();
     buildUpdateOrder();
     setSlotsToSetupPose();
@@ -32,6 +35,9 @@ void Skeleton::setBonesToSetupPose() {
     for (Bone& bone : bones_) {
         bone.setToSetupPose();
     }
+    for (std::size_t i = 0; i < ikPoses_.size(); ++i) {
+        ikPoses_[i] = data_->ikConstraints[i].setup;
+    }
 }
 
 void Skeleton::setSlotsToSetupPose() {
@@ -42,6 +48,7 @@ void Skeleton::setSlotsToSetupPose() {
         slot.darkColor = slot.data->darkColor;
         attachmentKeys_[i].clear();
         slot.attachment = nullptr;
+        slot.deform.clear();
         setAttachment(static_cast<int>(i), slot.data->attachmentName);
     }
 }
@@ -50,7 +57,7 @@ void Skeleton::updateWorldTransform() {
     Bone* const bones = bones_.data();
     for (const UpdateStep& step : updateOrder_) {
         if (step.constraint >= 0) {
-            IkSolver::apply(*this, data_->ikConstraints[step.constraint]);
+            applyConstraint(step.constraint);
             continue;
         }
         const Bone* parent = step.parent < 0 ? nullptr : bones + step.parent;
@@ -60,6 +67,11 @@ void Skeleton::updateWorldTransform() {
             bones[step.bone].updateWorldTransform(parent, placement_);
         }
     }
+}
+
+// Out of line, so that the bone loop stays tight for rigs without constraints.
+[[gnu::noinline]] void Skeleton::applyConstraint(int index) {
+    IkSolver::apply(*this, data_->ikConstraints[index], ikPoses_[index]);
 }
 
 // Bones come after their parents; a constraint comes after its target and its bones, and the
@@ -149,7 +161,15 @@ void Skeleton::setAttachment(int slot, const std::string& key) {
             found = data_->defaultSkin()->find(slot, key);
         }
     }
-    slots_[slot].attachment = found;
+    Slot& target = slots_[slot];
+    // 4.x keeps the deform across attachments driven by the same keys (linked meshes of one parent).
+    const Attachment* old = target.attachment;
+    const bool sameKeys = old != nullptr && found != nullptr && !old->isRegion && !found->isRegion &&
+                          old->deformSource() == found->deformSource();
+    if (found != old && (data_->isLegacy() || !sameKeys)) {
+        target.deform.clear();
+    }
+    target.attachment = found;
 }
 
 void Skeleton::setDrawOrder(const std::vector<int>& order) {

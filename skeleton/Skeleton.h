@@ -38,6 +38,10 @@ public:
     // For timelines: indices come from the data this skeleton was made from.
     Bone& bone(int index) { return bones_[index]; }
     Slot& slot(int index) { return slots_[index]; }
+    // The animated values of IK constraint `index` (of the data's list); back to the data's on
+    // setBonesToSetupPose.
+    IkConstraintPose& ikPose(int index) { return ikPoses_[index]; }
+    [[nodiscard]] const IkConstraintPose& ikPose(int index) const { return ikPoses_[index]; }
 
     [[nodiscard]] const Placement& placement() const { return placement_; }
     void setPlacement(const Placement& placement) { placement_ = placement; }
@@ -50,6 +54,7 @@ private:
         int parent;     // the bone's parent, -1 for the root
         bool firstVisit; // the bone's first step this pass
     };
+    void applyConstraint(int index);
     void updateActiveBones();
     void buildUpdateOrder();
 
@@ -59,6 +64,7 @@ private:
     std::vector<std::string> attachmentKeys_; // per slot, the key its attachment came from
     std::vector<int> drawOrder_;
     std::vector<UpdateStep> updateOrder_;
+    std::vector<IkConstraintPose> ikPoses_;
     const Skin* skin_ = nullptr;
     Placement placement_;
 };

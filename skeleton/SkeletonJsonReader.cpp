@@ -246,10 +246,11 @@ void readConstraints(const Value& root, SkeletonData& data, const JsonFormat& fo
                             "it is not applied", format.nameForLog.c_str(), ik.name.c_str());
                 continue;
             }
-            ik.mix = json::number(object, "mix", 1);
-            ik.bendDirection = json::boolean(object, "bendPositive", true) ? 1 : -1;
-            ik.compress = json::boolean(object, "compress", false);
-            ik.stretch = json::boolean(object, "stretch", false);
+            ik.setup.mix = json::number(object, "mix", 1);
+            ik.setup.softness = json::number(object, "softness", 0) * format.scale;
+            ik.setup.bendDirection = json::boolean(object, "bendPositive", true) ? 1 : -1;
+            ik.setup.compress = json::boolean(object, "compress", false);
+            ik.setup.stretch = json::boolean(object, "stretch", false);
             ik.uniform = json::boolean(object, "uniform", false);
             data.ikConstraints.push_back(std::move(ik));
         }
@@ -262,6 +263,24 @@ void readConstraints(const Value& root, SkeletonData& data, const JsonFormat& fo
     if (skipped > 0) {
         engine::log("skeleton %s: %zu transform, path or physics constraints are not applied",
                     format.nameForLog.c_str(), skipped);
+    }
+}
+void readEvents(const Value& root, SkeletonData& data) {
+    const Value* events = json::member(root, "events");
+    if (events == nullptr || !events->IsObject()) {
+        return;
+    }
+    for (const auto& entry : events->GetObject()) {
+        const Value& object = entry.value;
+        EventData event;
+        event.name = entry.name.GetString();
+        event.intValue = static_cast<int>(std::clamp(json::number(object, "int", 0), -2e9f, 2e9f));
+        event.floatValue = json::number(object, "float", 0);
+        event.stringValue = json::string(object, "string");
+        event.audioPath = json::string(object, "audio");
+        event.volume = json::number(object, "volume", 1);
+        event.balance = json::number(object, "balance", 0);
+        data.events.push_back(std::move(event));
     }
 }
 } // namespace
@@ -286,11 +305,14 @@ std::shared_ptr<SkeletonData> SkeletonJsonReader::read(const std::string& text, 
     const JsonFormat format = formatOf(document, scale, nameForLog);
     auto data = std::make_shared<SkeletonData>();
     data->version = std::to_string(format.major) + "." + std::to_string(format.minor);
+    data->versionMajor = format.major;
+    data->versionMinor = format.minor;
     data->atlas = std::move(atlas);
     if (!readBones(document, *data, format) || !readSlots(document, *data, format)) {
         return nullptr;
     }
     readConstraints(document, *data, format);
+    readEvents(document, *data);
     if (const Value* skins = json::member(document, "skins")) {
         SkinsReader(*data, format).read(*skins);
     }

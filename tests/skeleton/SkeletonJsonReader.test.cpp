@@ -161,9 +161,14 @@ const BadInput kBadInputs[] = {
      R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root"}],
         "skins": [{"name": "default", "attachments": {"s": {"c": {"type": "clipping", "end": "s"}}}}]})",
      true, "1 clipping attachments are not applied"},
-    {"deform timeline",
+    {"deform of a missing skin",
      R"({"bones": [{"name": "root"}], "animations": {"a": {"deform": {"default": {"s": {"m": [{"time": 2}]}}}}}})",
-     true, "timelines of kind deform are not applied"},
+     true, "deforms meshes of missing skin 'default'"},
+    {"deform of a region",
+     R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root"}],
+        "skins": [{"name": "default", "attachments": {"s": {"square": {}}}}],
+        "animations": {"a": {"attachments": {"default": {"s": {"square": {"deform": [{"time": 2}]}}}}}}})",
+     true, "deforms 'square', which is not a mesh of slot 's'"},
 };
 
 TEST(SkeletonJsonReader, BadInputIsLoggedOnceAndNeverCrashes) {
