@@ -118,6 +118,10 @@ void GameDriver::cancel(float x, float y) {
     runner_->touchCancelled(1, toView(x, y));
 }
 
+bool GameDriver::saveFrame(const std::string& pngPath) const {
+    return runner_->saveFrame(pngPath);
+}
+
 void GameDriver::tap(float x, float y) {
     press(x, y);
     release(x, y);

@@ -65,6 +65,8 @@ public:
     void setSurfaceSize(int width, int height);
     // The host's screen-fitting call, delivered on the game thread.
     void scaleMyView(const char* text);
+    // The running scene as it shows now, written as a PNG; false (logged) when it cannot be written.
+    [[nodiscard]] bool saveFrame(const std::string& pngPath) const;
 
     [[nodiscard]] double time() const;
     // The layer of the running scene (the incoming one during a transition); null when none.

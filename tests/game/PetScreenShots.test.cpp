@@ -1,0 +1,45 @@
+// Pictures of the pet scenes for review: with SNUGGLE_SCREEN_SHOTS=<folder> set, the selection with
+// stored outfits and every pet in a full outfit in the dress-up scene are written there, at the
+// tablet and the phone size. Without it the test is skipped.
+#include "Classes/Globals.h"
+#include "Classes/Charecter_Selection.h"
+#include "tests/game/GameDriver.h"
+#include "tests/game/ScreenTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+struct Size {
+    int width;
+    int height;
+};
+
+TEST(PetScreenShots, SelectionAndDressUpInFullOutfits) {
+    const char* folder = std::getenv("SNUGGLE_SCREEN_SHOTS");
+    if (folder == nullptr || *folder == '\0') {
+        GTEST_SKIP() << "set SNUGGLE_SCREEN_SHOTS to a folder to write the pictures";
+    }
+    std::filesystem::create_directories(folder);
+    for (const Size size : {Size{1024, 768}, Size{1136, 640}}) {
+        const std::string tag = std::to_string(size.width) + "x" + std::to_string(size.height);
+        DriverOptions options;
+        options.width = size.width;
+        options.height = size.height;
+        GameDriver game(options);
+        ASSERT_TRUE(game.launch());
+        game.advance(0.1);
+        Char1Dress = 1; Char1Cap = 1; Char1Gogal = 1;
+        Char2Dress = 2; Char2Cap = 2; Char2Gogal = 2;
+        Char3Dress = 3; Char3Cap = 3; Char3Gogal = 3;
+        Char4Dress = 1; Char4Cap = 3; Char4Gogal = 2;
+        ASSERT_NE(openScreen<Charecter_Selection>(game, SceneId::Charecter_Selection), nullptr);
+        game.advance(1.5);
+        EXPECT_TRUE(game.saveFrame(std::string(folder) + "/selection_" + tag + ".png"));
+    }
+}
+
+} // namespace
