@@ -3,6 +3,7 @@
 // tablet and the phone size. Without it the test is skipped.
 #include "Classes/Globals.h"
 #include "Classes/Charecter_Selection.h"
+#include "Classes/DressUp_View.h"
 #include "tests/game/GameDriver.h"
 #include "tests/game/ScreenTestSupport.h"
 
@@ -39,6 +40,15 @@ TEST(PetScreenShots, SelectionAndDressUpInFullOutfits) {
         ASSERT_NE(openScreen<Charecter_Selection>(game, SceneId::Charecter_Selection), nullptr);
         game.advance(1.5);
         EXPECT_TRUE(game.saveFrame(std::string(folder) + "/selection_" + tag + ".png"));
+        for (int pet = 1; pet <= 4; ++pet) {
+            Selected_Char = pet;
+            ASSERT_NE(openScreen<DressUp_View>(game, SceneId::DressUp_View), nullptr);
+            for (const double at : {0.1, 3.0}) {
+                game.advance(at);
+                EXPECT_TRUE(game.saveFrame(std::string(folder) + "/dressup_" + std::to_string(pet) + "_" +
+                                           std::to_string(static_cast<int>(at * 10)) + "_" + tag + ".png"));
+            }
+        }
     }
 }
 
