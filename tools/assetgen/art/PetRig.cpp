@@ -17,9 +17,10 @@ constexpr std::array<PetRig, 4> kRigs = {{
     // Puppy: a round head on a sturdy body, long floppy ears.
     {"Face", {25, 313}, 220, 200, {0, 116}, 200, 233, 1.19, 70, 150, {96, 60}, 12, true,
      250, 300, {130, 158}, 90, {0.05, 0.55}, 0, 0},
-    // Kitten: a wide head on a small body, pointed ears.
+    // Kitten: a wide head on a small body, pointed ears; in the dress-up scenes a little left of her
+    // body picture's centre, under her head.
     {"Face", {10, 291}, 230, 210, {58, 118}, 170, 177, 1.1, 80, 85, {70, 78}, 14, false,
-     300, 320, {173.4, 184.4}, 70, {0.18, 0.6}, 0, 0},
+     300, 320, {173.4, 184.4}, 70, {0.18, 0.6}, -30, -32},
     // Bunny: tall and slim, with long ears.
     {"Blt", {-70, 752}, 240, 230, {-111, 450}, 260, 420, 1.34, 70, 210, {45, 95}, 8, false,
      265, 265, {130, 130}, -100, {0.1, 0.4}, 0, 0},
