@@ -190,11 +190,17 @@ void DressUp_View::buildLayout() {
                                          {mean, mean});
     }
     item_panel = SceneNodes::addSprite(this, "DressUp_panel.png", SceneNodes::designPoint(93, 631), {0, 0});
+    // Without a chosen pet there are no pictures of its own to load: only the shared cap thumbnails.
+    const bool hasPet = Selected_Char >= 1 && Selected_Char <= DressUpPet::kPets;
     for (std::size_t c = 0; c < kCategories; ++c) {
+        const Category shown = categoryAt(static_cast<int>(c));
+        if (!hasPet && shown != Category::Cap) {
+            continue;
+        }
         for (int item = 1; item <= kItems; ++item) {
-            thumbnails[c][static_cast<std::size_t>(item - 1)] = SceneNodes::addSprite(
-                this, thumbnailPicture(categoryAt(static_cast<int>(c)), Selected_Char, item),
-                {kThumbnailX * scale.x, kLooks[c].thumbnailY * scale.y - panel_drop}, {0, 0});
+            thumbnails[c][static_cast<std::size_t>(item - 1)] =
+                SceneNodes::addSprite(this, thumbnailPicture(shown, Selected_Char, item),
+                                      {kThumbnailX * scale.x, kLooks[c].thumbnailY * scale.y - panel_drop}, {0, 0});
         }
     }
     pet_layer = engine::Layer::create();
@@ -203,7 +209,7 @@ void DressUp_View::buildLayout() {
         addChild(pet_layer, 0);
     }
     std::array<engine::Sprite**, kCategories> carriers = {&flying_dress, &flying_cap, &flying_goggles};
-    for (std::size_t c = 0; c < kCategories; ++c) {
+    for (std::size_t c = 0; c < kCategories && hasPet; ++c) {
         *carriers[c] = SceneNodes::addSprite(this, DressUpPet::itemPicture(Selected_Char, categoryAt(static_cast<int>(c)), 1),
                                              SceneNodes::designPoint(246, 631), {0, 0});
     }
