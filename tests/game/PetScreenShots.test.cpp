@@ -1,9 +1,9 @@
 // Pictures of the pet scenes for review: with SNUGGLE_SCREEN_SHOTS=<folder> set, the selection with
 // stored outfits and every pet in a full outfit in the dress-up scene are written there, at the
 // tablet and the phone size. Without it the test is skipped.
-#include "Classes/Globals.h"
 #include "Classes/Charecter_Selection.h"
 #include "Classes/DressUp_View.h"
+#include "Classes/Globals.h"
 #include "tests/game/GameDriver.h"
 #include "tests/game/ScreenTestSupport.h"
 
@@ -33,10 +33,10 @@ TEST(PetScreenShots, SelectionAndDressUpInFullOutfits) {
         GameDriver game(options);
         ASSERT_TRUE(game.launch());
         game.advance(0.1);
-        Char1Dress = 1; Char1Cap = 1; Char1Gogal = 1;
-        Char2Dress = 2; Char2Cap = 2; Char2Gogal = 2;
-        Char3Dress = 3; Char3Cap = 3; Char3Gogal = 3;
-        Char4Dress = 1; Char4Cap = 3; Char4Gogal = 2;
+        const DressUpPet::Outfit outfits[] = {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {1, 3, 2}};
+        for (int pet = 1; pet <= 4; ++pet) {
+            DressUpPet::storeOutfit(pet, outfits[pet - 1]);
+        }
         ASSERT_NE(openScreen<Charecter_Selection>(game, SceneId::Charecter_Selection), nullptr);
         game.advance(1.5);
         EXPECT_TRUE(game.saveFrame(std::string(folder) + "/selection_" + tag + ".png"));
