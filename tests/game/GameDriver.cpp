@@ -118,6 +118,10 @@ void GameDriver::cancel(float x, float y, int finger) {
     runner_->touchCancelled(finger, toView(x, y));
 }
 
+bool GameDriver::saveFrame(const std::string& pngPath) const {
+    return runner_->saveFrame(pngPath);
+}
+
 void GameDriver::tap(float x, float y) {
     press(x, y);
     release(x, y);
@@ -143,10 +147,6 @@ void GameDriver::setSurfaceSize(int width, int height) {
 
 void GameDriver::scaleMyView(const char* text) {
     demoClass::ScaleMyView(text);
-}
-
-bool GameDriver::saveFrame(const std::string& pngPath) {
-    return runner_->saveFrame(pngPath);
 }
 
 double GameDriver::time() const {

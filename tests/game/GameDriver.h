@@ -66,7 +66,7 @@ public:
     // The host's screen-fitting call, delivered on the game thread.
     void scaleMyView(const char* text);
     // Draws the running scene as it stands and writes it as a PNG; false when it cannot be written.
-    [[nodiscard]] bool saveFrame(const std::string& pngPath);
+    [[nodiscard]] bool saveFrame(const std::string& pngPath) const;
 
     [[nodiscard]] double time() const;
     // The layer of the running scene (the incoming one during a transition); null when none.
