@@ -52,7 +52,7 @@ constexpr std::array<const char*, 10> kLanguages = {"en", "fr", "ja", "ar", "de"
 
 } // namespace
 
-Monkey::Monkey(GameDriver& game, uint64_t seed) : game_(game), random_(seed) {
+Monkey::Monkey(GameDriver& game, uint64_t seed) : game_(game), random_(seed), watchdog_(allScenes()) {
     listener_ = game_.addTraceListener([this](const TraceEntry& entry) {
         watchdog_.observe(entry);
         if (entry.kind == TraceKind::Scene) {
@@ -63,6 +63,14 @@ Monkey::Monkey(GameDriver& game, uint64_t seed) : game_(game), random_(seed) {
 
 Monkey::~Monkey() {
     game_.removeListener(listener_);
+}
+
+std::set<std::string> Monkey::allScenes() {
+    std::set<std::string> names;
+    for (int id = 0; id <= static_cast<int>(SceneId::DressUp_View); ++id) {
+        names.insert(Navigation::className(static_cast<SceneId>(id)));
+    }
+    return names;
 }
 
 std::size_t Monkey::liveObjectsBesideTheCache() {

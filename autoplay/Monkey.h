@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 
 struct MonkeyReport {
@@ -36,6 +37,8 @@ public:
     // The live objects once the texture cache's own references are left out: what a settled scene
     // keeps alive, whichever screens have filled the cache before.
     [[nodiscard]] static std::size_t liveObjectsBesideTheCache();
+    // The class names of all the game's screens.
+    [[nodiscard]] static std::set<std::string> allScenes();
 
 private:
     void oneEvent();

@@ -32,6 +32,9 @@ bool Watchdog::isLoadFailure(const std::string& line) {
 void Watchdog::observe(const TraceEntry& entry) {
     switch (entry.kind) {
     case TraceKind::Scene:
+        if (knownScenes_.count(entry.text) == 0) {
+            fail("a scene that is none of the game's screens at " + seconds(entry.time) + ": \"" + entry.text + "\"");
+        }
         scene_ = entry.text;
         lastLively_ = entry.time;
         break;

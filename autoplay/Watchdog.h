@@ -1,4 +1,5 @@
-// Watchdog: what must hold while the game takes random input. It fails the run when the game stays
+// Watchdog: what must hold while the game takes random input. It fails the run when a scene runs
+// that is none of the game's screens, when the game stays
 // in one scene with no scene change and no sound for longer than the quiet limit of game time, when a
 // log line says something could not be loaded, opened or drawn, or when the live objects on a
 // settled hub grow: once every scene has run (so the caches are warm), the first settled hub count
@@ -8,6 +9,7 @@
 #include "autoplay/GameDriver.h"
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,8 @@ public:
     static constexpr double kQuietLimit = 120;
     // Room for a short action that happens to run on the hub, far below what one leaked screen keeps.
     static constexpr std::size_t kLiveObjectSlack = 4;
+
+    explicit Watchdog(std::set<std::string> knownScenes) : knownScenes_(std::move(knownScenes)) {}
 
     void observe(const TraceEntry& entry);
     // The quiet check at game time `now`.
@@ -32,6 +36,7 @@ public:
 private:
     void fail(const std::string& why);
 
+    std::set<std::string> knownScenes_;
     double lastLively_ = 0;
     std::string scene_;
     std::optional<std::size_t> baseline_;
