@@ -47,7 +47,7 @@ public:
                     }
                 });
             } else {
-                problem_ = "no window to watch in";
+                problem_ = "the run was to be shown in a window";
             }
         }
         if (!recordPath.empty()) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <string>
 
 namespace platform {
 
@@ -45,8 +46,10 @@ FrameWindow::FrameWindow(int width, int height, const std::string& title) : wind
         return;
     }
     window_->sdlStarted = true;
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver == nullptr || std::string(driver) == "offscreen" || std::string(driver) == "dummy") {
+    // SDL falls back to its windowless drivers when nothing else works; those count only when asked for.
+    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    const bool windowless = driver.empty() || driver == "offscreen" || driver == "dummy";
+    if (windowless && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
         std::fprintf(stderr, "snuggle-paws-gala: no display to watch on; add --headless\n");
         return;
     }

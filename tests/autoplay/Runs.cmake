@@ -14,9 +14,11 @@ set(runs ${CMAKE_CURRENT_BINARY_DIR}/runs)
 add_test(NAME autoplay.WalksEveryScreenWithItsGallery
     COMMAND ${CMAKE_COMMAND} -DGAME=${game} -DDIR=${runs}/gallery
         -P ${CMAKE_CURRENT_SOURCE_DIR}/autoplay/GalleryRun.cmake)
+# A failing run leaves its replay file in the runs folder.
+file(MAKE_DIRECTORY ${runs})
 add_test(NAME autoplay.MonkeyKeepsTheWatchdogQuiet
     COMMAND ${game} --headless --monkey ${SNUGGLE_MONKEY_EVENTS} --seed 2718 --lang de
-        --record ${runs}/monkey-failed.replay)
+    WORKING_DIRECTORY ${runs})
 add_test(NAME autoplay.ReplayOfTheWalkIsIdentical
     COMMAND ${CMAKE_COMMAND} -DGAME=${game} -DDIR=${runs}/walk "-DRUN=--autoplay;--seed;11"
         -P ${CMAKE_CURRENT_SOURCE_DIR}/autoplay/ReplayMatches.cmake)
