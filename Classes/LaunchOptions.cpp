@@ -87,7 +87,8 @@ bool applyValue(LaunchOptions& options, const std::string& name, const std::stri
 
 // The options that only make sense together; false with `error` set.
 bool consistent(const LaunchOptions& options, std::string& error) {
-    const int modes = (options.autoplay ? 1 : 0) + (options.monkeyEvents ? 1 : 0) + (options.replayFile.empty() ? 0 : 1);
+    const int modes =
+        (options.autoplay ? 1 : 0) + (options.monkeyEvents ? 1 : 0) + (options.replayFile.empty() ? 0 : 1);
     if (modes > 1) {
         error = "--autoplay, --monkey and --replay are one each";
     } else if (!options.recordFile.empty() && !options.autoplay && !options.monkeyEvents) {
@@ -107,9 +108,9 @@ bool consistent(const LaunchOptions& options, std::string& error) {
 } // namespace
 
 std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>& args, std::string& error) {
-    static const std::set<std::string> kTakesValue = {"--lang",   "--size",   "--seed",    "--frames", "--screenshots",
-                                                      "--assets", "--monkey", "--record",  "--replay", "--gallery",
-                                                      "--trace"};
+    static const std::set<std::string> kTakesValue = {"--lang",        "--size",    "--seed",   "--frames",
+                                                      "--screenshots", "--assets",  "--monkey", "--record",
+                                                      "--replay",      "--gallery", "--trace"};
     LaunchOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];

@@ -160,7 +160,8 @@ std::string runsOf(const std::vector<std::size_t>& counts) {
         while (j < counts.size() && counts[j] == counts[i]) {
             ++j;
         }
-        text += (text.empty() ? "" : ", ") + std::to_string(counts[i]) + (j - i > 1 ? " x" + std::to_string(j - i) : "");
+        text +=
+            (text.empty() ? "" : ", ") + std::to_string(counts[i]) + (j - i > 1 ? " x" + std::to_string(j - i) : "");
         i = j;
     }
     return text.empty() ? "(no return)" : text;

@@ -64,6 +64,11 @@ std::string Gallery::slug(const std::string& text) {
     return out.empty() ? "picture" : out;
 }
 
+void Gallery::stepStarted(const std::string& stepName) {
+    afterFrame();
+    step_ = stepName;
+}
+
 void Gallery::afterFrame() {
     const std::string scene = game_.runningSceneName();
     if (scene != lastScene_) {
@@ -73,18 +78,18 @@ void Gallery::afterFrame() {
     }
     if (sceneChangePending_ && !game_.isTransitionRunning()) {
         sceneChangePending_ = false;
-        take(scene + " opens", sceneChangeStep_);
+        take(scene + " opens", sceneChangeStep_, scene + " opens");
     }
 }
 
 void Gallery::shot(const std::string& caption) {
-    take(caption, step_);
+    take(caption, step_, "");
 }
 
-void Gallery::take(const std::string& caption, const std::string& step) {
+void Gallery::take(const std::string& caption, const std::string& step, const std::string& fileTail) {
     std::array<char, 8> order{};
     std::snprintf(order.data(), order.size(), "%02zu-", pictures_.size() + 1);
-    const std::string file = std::string(order.data()) + slug(step.empty() ? caption : step + " " + caption) + ".png";
+    const std::string file = std::string(order.data()) + slug(step.empty() ? caption : step + " " + fileTail) + ".png";
     const std::string path = (std::filesystem::path(dir_) / file).string();
     if (!game_.saveFrame(path)) {
         failures_.push_back("cannot write " + path);

@@ -1,7 +1,7 @@
 // Gallery: pictures of a scripted run. One PNG at every scene change (once the transition is over,
-// named after the step that made the change) and one at each moment a step names, each file named after its order and the step
-// ("07-hub-the-four-phases-pop-in.png"); finish() adds sheet.png, a contact sheet with the captions,
-// and index.html, the pictures in order with their captions.
+// named after the step that made the change, "06-title-play-level-selection-opens.png") and one at
+// each moment a step names ("07-hub-the-four-phases-pop-in.png"); finish() adds sheet.png, a contact sheet with the
+// captions, and index.html, the pictures in order with their captions.
 #pragma once
 
 #include "autoplay/ContactSheet.h"
@@ -17,7 +17,8 @@ public:
     Gallery(const Gallery&) = delete;
     Gallery& operator=(const Gallery&) = delete;
 
-    void stepStarted(const std::string& stepName) { step_ = stepName; }
+    // A scene change the last step left on the screen is pictured first, under that step's name.
+    void stepStarted(const std::string& stepName);
     // The frame as it is now.
     void shot(const std::string& caption);
     // False, with `error` set, when the folder, a picture, the sheet or the page could not be written.
@@ -29,7 +30,8 @@ public:
 
 private:
     void afterFrame();
-    void take(const std::string& caption, const std::string& step);
+    // `fileTail` follows the order and the step's name in the file name.
+    void take(const std::string& caption, const std::string& step, const std::string& fileTail);
 
     GameDriver& game_;
     std::string dir_;

@@ -136,8 +136,7 @@ private:
     mutable std::size_t soundsCollected_ = 0; // of the audio backend's calls
     std::string lastScene_;
     long frameCount_ = 0;
-    template <class Listener>
-    using Listeners = std::vector<std::pair<int, Listener>>;
+    template <class Listener> using Listeners = std::vector<std::pair<int, Listener>>;
     Listeners<TraceListener> traceListeners_;
     Listeners<InputListener> inputListeners_;
     Listeners<FrameListener> frameListeners_;

@@ -11,8 +11,8 @@ InputRecorder::InputRecorder(GameDriver& game, std::string path)
     header.language = game.options().language;
     header.assetDir = game.options().overrideAssetDir;
     file_ << header.headerText() << '\n';
-    listener_ = game_.addInputListener(
-        [this](const InputEvent& event) { file_ << InputRecording::eventLine(event) << '\n'; });
+    listener_ =
+        game_.addInputListener([this](const InputEvent& event) { file_ << InputRecording::eventLine(event) << '\n'; });
 }
 
 InputRecorder::~InputRecorder() {

@@ -20,8 +20,8 @@ constexpr double kBackKeyArmed = 3.2;
 
 // Scenes one can reach from the hub by input today (the dress-up opens from a chosen pet).
 constexpr std::array<SceneId, 7> kWarmScreens = {
-    SceneId::Main_Screen,       SceneId::Level_Selection,     SceneId::Story_Screen, SceneId::Card_View,
-    SceneId::Pillow_View,       SceneId::View3_Eating_View,   SceneId::Charecter_Selection,
+    SceneId::Main_Screen, SceneId::Level_Selection,   SceneId::Story_Screen,        SceneId::Card_View,
+    SceneId::Pillow_View, SceneId::View3_Eating_View, SceneId::Charecter_Selection,
 };
 
 // The node that leads on from a scene, tried before the back key.
@@ -110,9 +110,8 @@ MonkeyReport Monkey::run(long events) {
 }
 
 bool Monkey::warm() const {
-    return std::all_of(kWarmScreens.begin(), kWarmScreens.end(), [this](SceneId id) {
-        return report_.eventsPerScene.count(Navigation::className(id)) != 0;
-    });
+    return std::all_of(kWarmScreens.begin(), kWarmScreens.end(),
+                       [this](SceneId id) { return report_.eventsPerScene.count(Navigation::className(id)) != 0; });
 }
 
 void Monkey::settleOnHub() {

@@ -20,8 +20,8 @@ std::string withoutFolder(std::string text, const std::string& folder) {
 
 TraceFile::TraceFile(GameDriver& game, const std::string& path)
     : game_(game), file_(path, std::ios::binary | std::ios::trunc) {
-    listener_ = game_.addTraceListener(
-        [this](const TraceEntry& entry) { file_ << line(entry, game_.writableDir()) << '\n'; });
+    listener_ =
+        game_.addTraceListener([this](const TraceEntry& entry) { file_ << line(entry, game_.writableDir()) << '\n'; });
 }
 
 TraceFile::~TraceFile() {

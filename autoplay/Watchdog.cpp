@@ -7,9 +7,9 @@
 namespace {
 
 // Lower case.
-constexpr std::array<const char*, 11> kFailurePhrases = {
-    "not found", "refused", "cannot", "can not",   "could not", "failed",
-    "missing",   "skipped", "unreadable", "not drawn", "not applied"};
+constexpr std::array<const char*, 11> kFailurePhrases = {"not found",  "refused",   "cannot",     "can not",
+                                                         "could not",  "failed",    "missing",    "skipped",
+                                                         "unreadable", "not drawn", "not applied"};
 
 std::string lowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),

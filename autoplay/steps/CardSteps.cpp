@@ -12,7 +12,8 @@ StepList card() {
         {"story: the girl speaks", nullptr,
          Expectation::sound("playEffect I WISH TO INVITE ALL THE GLIMMERKINS FOR NIGHTFROLIC.mp3", 2),
          "story with the hand", 1.6},
-        {"story: next", [](Player& p) { p.tapNode("Main_next_bitton.png"); }, Expectation::scene("Card_View", 3), "", 0},
+        {"story: next", [](Player& p) { p.tapNode("Main_next_bitton.png"); }, Expectation::scene("Card_View", 3), "",
+         0},
     };
     for (Step& step : backKeyToHub("Card_View")) {
         list.push_back(std::move(step));

@@ -24,7 +24,8 @@ Step openPhase(int phase, const std::string& firstScene) {
 
 StepList backKeyToHub(const std::string& from) {
     return {
-        {from + ": back key", [](Player& p) {
+        {from + ": back key",
+         [](Player& p) {
              p.wait(kArmed);
              p.backKey();
          },
@@ -39,7 +40,8 @@ StepList menuOpening() {
         {"splash hands over to the title", nullptr, Expectation::scene("Main_Screen", 3), "", 0},
         {"title: the voice", nullptr, Expectation::sound("playEffect SNUGGLEPAWSGALA.mp3", 3),
          "title with the pets and the toys", 1.0},
-        {"title: a toy", [](Player& p) {
+        {"title: a toy",
+         [](Player& p) {
              p.wait(kArmed);
              p.tapNode("main_Toy1.png");
          },
@@ -51,8 +53,7 @@ StepList menuOpening() {
         // The switch keeps the name of the picture it was placed with.
         {"title: music on", [](Player& p) { p.tapNode("main_Sound_On.png"); },
          Expectation::sound("setBackgroundMusicVolume 1", 0.5), "", 0},
-        {"title: play", [](Player& p) { p.tapNode("main_Play.png"); }, Expectation::scene("Level_Selection", 3), "",
-         0},
+        {"title: play", [](Player& p) { p.tapNode("main_Play.png"); }, Expectation::scene("Level_Selection", 3), "", 0},
         hubSettles("hub after the pop-in"),
     };
 }

@@ -53,8 +53,8 @@ FrameWindow::FrameWindow(int width, int height, const std::string& title) : wind
         std::fprintf(stderr, "snuggle-paws-gala: no display to watch on; add --headless\n");
         return;
     }
-    window_->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                           height, SDL_WINDOW_RESIZABLE));
+    window_->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                           SDL_WINDOW_RESIZABLE));
     if (window_->window) {
         window_->renderer.reset(SDL_CreateRenderer(window_->window.get(), -1, 0));
     }
@@ -83,8 +83,8 @@ bool FrameWindow::show(const std::vector<uint8_t>& rgba, int width, int height) 
         return ok();
     }
     if (!w.texture || w.textureWidth != width || w.textureHeight != height) {
-        w.texture.reset(SDL_CreateTexture(w.renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                          width, height));
+        w.texture.reset(
+            SDL_CreateTexture(w.renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height));
         w.textureWidth = width;
         w.textureHeight = height;
     }

@@ -52,13 +52,29 @@ TEST(LaunchOptions, ReadsTheDriverRuns) {
 
 TEST(LaunchOptions, RefusesMalformedValuesWithAMessage) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--size", "1024"}, {"--size", "0x768"}, {"--size", "-5x5"},  {"--size", "99999x5"}, {"--size", "12x34y"},
-        {"--seed", "abc"},  {"--seed", "-1"},    {"--frames", "1e3"}, {"--frames"},          {"--colour", "red"},
-        {"--monkey", "0"},  {"--monkey", "x"},   {"--monkey"},        {"--replay"},
+        {"--size", "1024"},
+        {"--size", "0x768"},
+        {"--size", "-5x5"},
+        {"--size", "99999x5"},
+        {"--size", "12x34y"},
+        {"--seed", "abc"},
+        {"--seed", "-1"},
+        {"--frames", "1e3"},
+        {"--frames"},
+        {"--colour", "red"},
+        {"--monkey", "0"},
+        {"--monkey", "x"},
+        {"--monkey"},
+        {"--replay"},
         // Runs that do not go together, or an option without the run it belongs to.
-        {"--autoplay", "--monkey", "5"},         {"--monkey", "5", "--replay", "f"},
-        {"--record", "f"},  {"--gallery", "g"},  {"--trace", "t"},    {"--replay", "f", "--record", "g"},
-        {"--autoplay", "--frames", "10"},        {"--monkey", "5", "--screenshots", "s"},
+        {"--autoplay", "--monkey", "5"},
+        {"--monkey", "5", "--replay", "f"},
+        {"--record", "f"},
+        {"--gallery", "g"},
+        {"--trace", "t"},
+        {"--replay", "f", "--record", "g"},
+        {"--autoplay", "--frames", "10"},
+        {"--monkey", "5", "--screenshots", "s"},
     };
     for (const auto& args : bad) {
         std::string error;

@@ -59,7 +59,8 @@ TEST_P(RandomInputSoak, EveryScreenStaysSoundUnderRandomInput) {
     EXPECT_FALSE(report.failure) << *report.failure;
     EXPECT_EQ(report.events, kEventsPerSeed);
     for (const SceneId id : kReachedScreens) {
-        EXPECT_EQ(report.eventsPerScene.count(Navigation::className(id)), 1u) << Navigation::className(id) << " never ran";
+        EXPECT_EQ(report.eventsPerScene.count(Navigation::className(id)), 1u)
+            << Navigation::className(id) << " never ran";
     }
     EXPECT_GE(report.hubCounts.size(), 3u);
 }
