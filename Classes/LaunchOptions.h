@@ -19,6 +19,17 @@ struct LaunchOptions {
     std::optional<long> frames;
     std::string screenshotDir;
     std::string assetDir;
+    // The scripted walk through every screen (exit 1 naming the step that failed).
+    bool autoplay = false;
+    // That many random input events over the whole game.
+    std::optional<long> monkeyEvents;
+    // Input recorded to / replayed from a file.
+    std::string recordFile;
+    std::string replayFile;
+    // The scripted walk's pictures, contact sheet and page go there.
+    std::string galleryDir;
+    // The run's trace and the store at its end, for comparing runs.
+    std::string traceFile;
 
     // Nothing, with `error` set, when an option is unknown or its value is malformed.
     [[nodiscard]] static std::optional<LaunchOptions> parse(const std::vector<std::string>& args, std::string& error);

@@ -1,9 +1,11 @@
 // The desktop launcher: the game in a window, or headless with a fixed clock (--headless). The host's
 // side is played by stand-ins that print one line per call ("host: showMore"). --engine-demo runs the
-// engine's demo scene instead of the game.
+// engine's demo scene instead of the game. --autoplay, --monkey and --replay play the game through the
+// autoplay driver, which brings its own stand-ins and store.
 #include "Classes/GameApplication.h"
 #include "Classes/LaunchOptions.h"
 #include "Classes/StandInHost.h"
+#include "autoplay/DriverModes.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -89,6 +91,9 @@ int main(int argc, char** argv) {
     if (!options) {
         std::fprintf(stderr, "snuggle-paws-gala: %s\n%s", error.c_str(), LaunchOptions::usage());
         return 2;
+    }
+    if (options->autoplay || options->monkeyEvents || !options->replayFile.empty()) {
+        return DriverModes::run(*options);
     }
     if (options->seed) {
         engine::seedRandom(*options->seed);
