@@ -75,14 +75,15 @@ bool encodeMp3(const std::string& wav, const std::string& mp3, bool music)
 
 // Festival's HTS voice: the clearest and most natural English voice Debian packages. The text goes
 // in a file so no quoting reaches a shell. The vocoder's buzzy top is taken off above 7 kHz, which
-// also leaves the voice warmer; no pitch lift, as any shift by sox blurred the words.
+// also leaves the voice warmer (with headroom first, so the filter cannot clip); no pitch lift, as
+// any shift by sox blurred the words.
 bool speak(const std::string& text, const std::string& wav, const ScratchFolder& scratch)
 {
     const std::string script = scratch.file("line.txt");
     const std::string raw = scratch.file("voice.wav");
     return writeFileIfChanged(script, text + "\n") &&
            runProgram({"text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)", script, "-o", raw}) &&
-           runProgram({"sox", "-R", raw, wav, "lowpass", "7000", "norm", "-1"});
+           runProgram({"sox", "-R", raw, wav, "gain", "-3", "lowpass", "7000", "norm", "-1"});
 }
 
 } // namespace
