@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/GlDevice.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -77,7 +78,10 @@ bool Texture::init(SDL_Surface* rgbaSurface, std::string path) {
     return true;
 }
 
-Texture::~Texture() { dropDeviceTexture(); }
+Texture::~Texture() {
+    dropDeviceTexture();
+    releaseGlTexture();
+}
 
 const uint8_t* Texture::getPixels() const { return static_cast<const uint8_t*>(surface_->pixels); }
 
@@ -107,6 +111,31 @@ void Texture::dropDeviceTexture() const {
     }
     device_ = nullptr;
     deviceOwner_.reset();
+}
+
+unsigned Texture::glTexture(const std::shared_ptr<GlDevice>& device) const {
+    if (!device) {
+        return 0;
+    }
+    if (glName_ != 0 && glOwner_.lock() == device) {
+        return glName_;
+    }
+    releaseGlTexture();
+    glName_ = device->uploadTexture(width_, height_, getPixels());
+    if (glName_ == 0) {
+        log("Texture: no GL texture for '%s'", path_.c_str());
+        return 0;
+    }
+    glOwner_ = device;
+    return glName_;
+}
+
+void Texture::releaseGlTexture() const {
+    if (const std::shared_ptr<GlDevice> owner = glOwner_.lock()) {
+        owner->releaseTexture(glName_);
+    }
+    glName_ = 0;
+    glOwner_.reset();
 }
 
 } // namespace engine
