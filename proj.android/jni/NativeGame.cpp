@@ -5,6 +5,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/notify/NotificationCenter.h"
+#include "engine/render/GlRenderBackend.h"
 #include "engine/scene/Director.h"
 #include "platform/java/HostEnvironment.h"
 
@@ -18,10 +19,21 @@ NativeGame& NativeGame::instance() {
 }
 
 NativeGame::NativeGame() = default;
-NativeGame::~NativeGame() = default;
+
+NativeGame::~NativeGame() {
+    // At exit the host's context may be gone already: forget the GL objects rather than delete them.
+    if (renderer_) {
+        renderer_->contextLost();
+    }
+}
 
 void NativeGame::surfaceCreated(int width, int height) {
     auto& director = engine::Director::getInstance();
+    if (!renderer_) {
+        renderer_ = std::make_unique<engine::GlRenderBackend>();
+        director.setRenderBackend(renderer_.get());
+    }
+    renderer_->setSurfaceSize(width, height);
     if (!director.hasView()) {
         auto& files = engine::FileUtils::getInstance();
         if (const auto root = platform::HostEnvironment::assetRoot()) {
@@ -38,8 +50,8 @@ void NativeGame::surfaceCreated(int width, int height) {
         }
         return;
     }
-    // The GL context was recreated. Our renderer keeps no GL objects between frames, so reloading the
-    // GL state is only a matter of telling the game.
+    // A new context: the old one's objects died with it.
+    renderer_->contextLost();
     engine::log("NativeGame: GL surface recreated (%dx%d); reloading GL state", width, height);
     engine::NotificationCenter::getInstance().postNotification("event_come_to_foreground");
 }
