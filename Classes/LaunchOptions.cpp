@@ -51,6 +51,12 @@ bool applyValue(LaunchOptions& options, const std::string& name, const std::stri
             error = "--size wants WIDTHxHEIGHT in pixels, not " + value;
             return false;
         }
+    } else if (name == "--renderer") {
+        if (value != "gl" && value != "sdl") {
+            error = "--renderer wants gl or sdl, not " + value;
+            return false;
+        }
+        options.renderer = value == "gl" ? engine::RendererKind::Gl : engine::RendererKind::Sdl;
     } else if (name == "--seed") {
         const auto seed = wholeNumber(value, 0, INT64_MAX);
         if (!seed) {
@@ -72,8 +78,8 @@ bool applyValue(LaunchOptions& options, const std::string& name, const std::stri
 } // namespace
 
 std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>& args, std::string& error) {
-    static const std::set<std::string> kTakesValue = {"--lang",   "--size",        "--seed",
-                                                      "--frames", "--screenshots", "--assets"};
+    static const std::set<std::string> kTakesValue = {"--lang",        "--size",   "--seed",    "--frames",
+                                                      "--screenshots", "--assets", "--renderer"};
     LaunchOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];
@@ -98,5 +104,6 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
 
 const char* LaunchOptions::usage() {
     return "usage: snuggle-paws-gala [--lang CODE] [--size WxH] [--seed N] [--headless] [--frames N]\n"
-           "                         [--screenshots DIR] [--assets DIR] [--fullscreen] [--engine-demo]\n";
+           "                         [--screenshots DIR] [--assets DIR] [--renderer gl|sdl] [--fullscreen]\n"
+           "                         [--engine-demo]\n";
 }

@@ -38,7 +38,7 @@ void GlRenderBackend::contextLost() {
     deviceFailed_ = false;
 }
 
-bool GlRenderBackend::ensureDevice() {
+bool GlRenderBackend::prepare() {
     if (device_) {
         return true;
     }
@@ -55,7 +55,7 @@ bool GlRenderBackend::ensureDevice() {
 }
 
 void GlRenderBackend::render(const DrawList& list, const ViewMapping& mapping) {
-    if (width_ == 0 || height_ == 0 || !ensureDevice()) {
+    if (width_ == 0 || height_ == 0 || !prepare()) {
         return;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -68,7 +68,7 @@ void GlRenderBackend::render(const DrawList& list, const ViewMapping& mapping) {
 
 std::vector<uint8_t> GlRenderBackend::renderOffscreen(const DrawList& list, const ViewMapping& mapping, int width,
                                                       int height) {
-    if (width <= 0 || height <= 0 || !ensureDevice() || !device_->bindOffscreen(width, height)) {
+    if (width <= 0 || height <= 0 || !prepare() || !device_->bindOffscreen(width, height)) {
         return {};
     }
     draw(list, mapping, width, height);

@@ -32,6 +32,9 @@ public:
     // Through an off-screen framebuffer, read back the right way up.
     [[nodiscard]] std::vector<uint8_t> renderOffscreen(const DrawList& list, const ViewMapping& mapping, int width,
                                                        int height) override;
+    // Makes the GL objects on the current context now (frames do it when needed); false (logged) when
+    // they cannot be made there.
+    [[nodiscard]] bool prepare();
     // The context went away: forget every GL object without a GL call; the next frame makes them anew.
     void contextLost();
     // Null until the first frame on a context has made the device (or when it cannot be made).
@@ -45,7 +48,6 @@ private:
         std::size_t indexCount;
     };
 
-    bool ensureDevice();
     void draw(const DrawList& list, const ViewMapping& mapping, int width, int height);
     void splitIntoRuns(const DrawList& list);
     void bindVertices(std::size_t baseVertex) const;

@@ -8,7 +8,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
     std::string error;
     const auto options =
         LaunchOptions::parse({"--lang", "fr", "--size", "1136x640", "--seed", "7", "--headless", "--frames", "120",
-                              "--screenshots", "shots", "--assets", "art", "--fullscreen"},
+                              "--screenshots", "shots", "--assets", "art", "--fullscreen", "--renderer", "gl"},
                              error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->language, "fr");
@@ -21,12 +21,16 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(options->assetDir, "art");
     EXPECT_TRUE(options->fullscreen);
     EXPECT_FALSE(options->engineDemo);
+    EXPECT_EQ(options->renderer, engine::RendererKind::Gl);
+    EXPECT_EQ(LaunchOptions::parse({"--renderer", "sdl"}, error)->renderer, engine::RendererKind::Sdl);
+    EXPECT_FALSE(LaunchOptions::parse({}, error)->renderer) << "no choice: the runner decides";
 }
 
 TEST(LaunchOptions, RefusesMalformedValuesWithAMessage) {
     const std::vector<std::vector<std::string>> bad = {
         {"--size", "1024"}, {"--size", "0x768"}, {"--size", "-5x5"},  {"--size", "99999x5"}, {"--size", "12x34y"},
         {"--seed", "abc"},  {"--seed", "-1"},    {"--frames", "1e3"}, {"--frames"},          {"--colour", "red"},
+        {"--renderer", "vulkan"}, {"--renderer", "GL"}, {"--renderer"},
     };
     for (const auto& args : bad) {
         std::string error;
