@@ -38,6 +38,13 @@ constexpr std::array<BlendRule, 8> kBlendRules{{
 } // namespace
 
 int sdlBlendModeFor(BlendFunc blend) {
+    // The screen is opaque, so destination alpha is 1: a 770/772 file glows additively as on GL.
+    const auto onOpaqueScreen = [](uint32_t factor) {
+        return factor == BlendFunc::DST_ALPHA             ? BlendFunc::ONE
+               : factor == BlendFunc::ONE_MINUS_DST_ALPHA ? BlendFunc::ZERO
+                                                          : factor;
+    };
+    blend = {onOpaqueScreen(blend.src), onOpaqueScreen(blend.dst)};
     for (const BlendRule& rule : kBlendRules) {
         if (rule.src == blend.src && rule.dst == blend.dst) {
             return rule.mode;

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
@@ -14,7 +15,30 @@ namespace {
 // RGBA bytes in memory order, whatever the host's endianness.
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
 
-Texture* fromDecoded(SDL_Surface* decoded, const std::string& name) {
+// The TIFF decoder hands back premultiplied colour whatever the file held; textures are straight.
+void unpremultiply(SDL_Surface* rgba) {
+    auto* pixels = static_cast<uint8_t*>(rgba->pixels);
+    for (int y = 0; y < rgba->h; ++y) {
+        uint8_t* p = pixels + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x, p += 4) {
+            const unsigned alpha = p[3];
+            if (alpha != 0 && alpha != 255) {
+                for (int c = 0; c < 3; ++c) {
+                    p[c] = static_cast<uint8_t>(std::min(255U, (p[c] * 255U + alpha / 2) / alpha));
+                }
+            }
+        }
+    }
+}
+
+// Decodes and closes the stream (null: it could not be opened).
+Texture* fromStream(SDL_RWops* stream, const std::string& name) {
+    if (stream == nullptr) {
+        log("Texture: cannot open '%s': %s", name.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    const bool tiff = IMG_isTIF(stream) != 0;
+    SDL_Surface* decoded = IMG_Load_RW(stream, 1);
     if (decoded == nullptr) {
         log("Texture: cannot decode '%s': %s", name.c_str(), IMG_GetError());
         return nullptr;
@@ -24,6 +48,9 @@ Texture* fromDecoded(SDL_Surface* decoded, const std::string& name) {
     if (rgba == nullptr) {
         log("Texture: cannot convert '%s': %s", name.c_str(), SDL_GetError());
         return nullptr;
+    }
+    if (tiff) {
+        unpremultiply(rgba);
     }
     return createAutoreleased<Texture>(rgba, name);
 }
@@ -36,7 +63,7 @@ Texture* Texture::createFromFile(const std::string& fullPath) {
         log("Texture: no file given");
         return nullptr;
     }
-    return fromDecoded(IMG_Load(fullPath.c_str()), fullPath);
+    return fromStream(SDL_RWFromFile(fullPath.c_str(), "rb"), fullPath);
 }
 
 Texture* Texture::createFromEncoded(const void* data, std::size_t size, const std::string& nameForLog) {
@@ -44,8 +71,7 @@ Texture* Texture::createFromEncoded(const void* data, std::size_t size, const st
         log("Texture: no image data for '%s'", nameForLog.c_str());
         return nullptr;
     }
-    SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
-    return fromDecoded(stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr, nameForLog);
+    return fromStream(SDL_RWFromConstMem(data, static_cast<int>(size)), nameForLog);
 }
 
 Texture* Texture::createFromPixels(int width, int height, const uint8_t* rgba) {
