@@ -70,6 +70,12 @@ bool applyValue(LaunchOptions& options, const std::string& name, const std::stri
                     value;
             return false;
         }
+    } else if (name == "--renderer") {
+        if (value != "gl" && value != "sdl") {
+            error = "--renderer wants gl or sdl, not " + value;
+            return false;
+        }
+        options.renderer = value == "gl" ? engine::RendererKind::Gl : engine::RendererKind::Sdl;
     } else if (name == "--seed") {
         const auto seed = wholeNumber(value, 0, INT64_MAX);
         if (!seed) {
@@ -111,9 +117,9 @@ bool consistent(const LaunchOptions& options, std::string& error) {
 } // namespace
 
 std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>& args, std::string& error) {
-    static const std::set<std::string> kTakesValue = {"--lang",        "--size",    "--seed",   "--frames",
-                                                      "--screenshots", "--assets",  "--monkey", "--record",
-                                                      "--replay",      "--gallery", "--trace"};
+    static const std::set<std::string> kTakesValue = {"--lang",   "--size",     "--seed",   "--frames", "--screenshots",
+                                                      "--assets", "--renderer", "--monkey", "--record", "--replay",
+                                                      "--gallery", "--trace"};
     LaunchOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];
@@ -143,7 +149,7 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
 
 const char* LaunchOptions::usage() {
     return "usage: snuggle-paws-gala [--lang CODE] [--size WxH] [--seed N] [--headless] [--frames N]\n"
-           "                         [--screenshots DIR] [--assets DIR] [--fullscreen] [--engine-demo]\n"
-           "                         [--autoplay [--gallery DIR] | --monkey N | --replay FILE]\n"
+           "                         [--screenshots DIR] [--assets DIR] [--renderer gl|sdl] [--fullscreen]\n"
+           "                         [--engine-demo] [--autoplay [--gallery DIR] | --monkey N | --replay FILE]\n"
            "                         [--record FILE] [--trace FILE]\n";
 }

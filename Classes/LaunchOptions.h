@@ -2,6 +2,8 @@
 // gives a message instead of a guess.
 #pragma once
 
+#include "engine/render/RendererKind.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,6 +32,8 @@ struct LaunchOptions {
     std::string galleryDir;
     // The run's trace and the store at its end, for comparing runs.
     std::string traceFile;
+    // Nothing: in a window GL when it starts, else SDL's renderer; headless SDL's software renderer.
+    std::optional<engine::RendererKind> renderer;
 
     // Nothing, with `error` set, when an option is unknown or its value is malformed.
     [[nodiscard]] static std::optional<LaunchOptions> parse(const std::vector<std::string>& args, std::string& error);

@@ -60,7 +60,8 @@ int runHeadless(const LaunchOptions& options, engine::Application& app) {
         std::error_code failed;
         std::filesystem::create_directories(options.screenshotDir, failed);
     }
-    platform::HeadlessRunner runner(options.width, options.height);
+    platform::HeadlessRunner runner(options.width, options.height,
+                                    options.renderer.value_or(engine::RendererKind::Sdl));
     if (!runner.launch(app)) {
         return 2;
     }
@@ -127,6 +128,7 @@ int main(int argc, char** argv) {
     window.width = options->width;
     window.height = options->height;
     window.fullscreen = options->fullscreen;
+    window.renderer = options->renderer;
     platform::DesktopRunner runner(window);
     return runner.run(*app);
 }

@@ -7,6 +7,7 @@ packages=(
     build-essential cmake pkg-config git
     clang libclang-rt-14-dev
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+    libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
     libpugixml-dev rapidjson-dev zlib1g-dev libcairo2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     default-jdk-headless

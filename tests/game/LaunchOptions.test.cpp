@@ -8,7 +8,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
     std::string error;
     const auto options =
         LaunchOptions::parse({"--lang", "fr", "--size", "1136x640", "--seed", "7", "--headless", "--frames", "120",
-                              "--screenshots", "shots", "--assets", "art", "--fullscreen"},
+                              "--screenshots", "shots", "--assets", "art", "--fullscreen", "--renderer", "gl"},
                              error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->language, "fr");
@@ -21,6 +21,9 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(options->assetDir, "art");
     EXPECT_TRUE(options->fullscreen);
     EXPECT_FALSE(options->engineDemo);
+    EXPECT_EQ(options->renderer, engine::RendererKind::Gl);
+    EXPECT_EQ(LaunchOptions::parse({"--renderer", "sdl"}, error)->renderer, engine::RendererKind::Sdl);
+    EXPECT_FALSE(LaunchOptions::parse({}, error)->renderer) << "no choice: the runner decides";
 }
 
 TEST(LaunchOptions, ReadsTheDriverRuns) {
@@ -75,6 +78,9 @@ TEST(LaunchOptions, RefusesMalformedValuesWithAMessage) {
         {"--replay", "f", "--record", "g"},
         {"--autoplay", "--frames", "10"},
         {"--monkey", "5", "--screenshots", "s"},
+        {"--renderer", "vulkan"},
+        {"--renderer", "GL"},
+        {"--renderer"},
     };
     for (const auto& args : bad) {
         std::string error;
