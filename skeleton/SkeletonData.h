@@ -9,6 +9,7 @@
 #include "skeleton/IkConstraintData.h"
 #include "skeleton/Skin.h"
 #include "skeleton/SlotData.h"
+#include "skeleton/TransformConstraintData.h"
 
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@ struct SkeletonData {
     std::vector<SlotData> slots; // setup drawing order
     std::vector<Skin> skins;
     std::vector<IkConstraintData> ikConstraints;
+    std::vector<TransformConstraintData> transformConstraints;
     std::vector<EventData> events; // filled before the animations, which point into it
     std::vector<Animation> animations;
     std::shared_ptr<const Atlas> atlas;
