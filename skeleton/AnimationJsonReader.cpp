@@ -9,7 +9,8 @@
 #include "skeleton/IkConstraintTimeline.h"
 #include "skeleton/InheritTimeline.h"
 #include "skeleton/SlotColorTimeline.h"
-#include "skeleton/TransformConstraintMixes.h"
+#include "skeleton/ConstraintJsonValues.h"
+#include "skeleton/PathConstraintTimeline.h"
 #include "skeleton/TransformConstraintTimeline.h"
 
 #include <algorithm>
@@ -91,7 +92,7 @@ const std::vector<SlotColorKind>& slotColorKinds() {
     return kinds;
 }
 
-const char* const kSkippedKinds[] = {"path", "physics"};
+const char* const kSkippedKinds[] = {"physics"};
 } // namespace
 
 Animation AnimationJsonReader::read(const std::string& name, const Value& object) {
@@ -114,6 +115,9 @@ Animation AnimationJsonReader::read(const std::string& name, const Value& object
     }
     if (const Value* transform = json::member(object, "transform")) {
         readTransforms(*transform, timelines);
+    }
+    if (const Value* path = json::member(object, "path")) {
+        readPaths(*path, timelines);
     }
     // Keys skipped for naming a missing mesh still make the animation last.
     if (const Value* deform = json::member(object, "deform")) {
@@ -414,6 +418,51 @@ void AnimationJsonReader::readTransforms(const Value& constraints, std::vector<s
         };
         out.push_back(std::make_unique<TransformConstraintTimeline>(static_cast<int>(found - list.begin()),
                                                                     readFrames(keys, 6, read, 1, false)));
+    }
+}
+
+void AnimationJsonReader::readPaths(const Value& constraints, std::vector<std::unique_ptr<Timeline>>& out) {
+    if (!constraints.IsObject()) {
+        return;
+    }
+    using Channel = PathConstraintTimeline::Channel;
+    const auto& list = data_.pathConstraints;
+    const bool legacy = format_.isLegacy();
+    for (const auto& entry : constraints.GetObject()) {
+        const auto found = std::find_if(list.begin(), list.end(), [&](const PathConstraintData& p) {
+            return p.name == entry.name.GetString();
+        });
+        if (found == list.end() || !entry.value.IsObject()) {
+            engine::log("skeleton %s: an animation keys missing path constraint '%s'; skipped",
+                        format_.nameForLog.c_str(), entry.name.GetString());
+            continue;
+        }
+        const int index = static_cast<int>(found - list.begin());
+        for (const auto& channel : entry.value.GetObject()) {
+            const std::string name = channel.name.GetString();
+            const Value& keys = channel.value;
+            if (!keys.IsArray() || keys.Empty()) {
+                continue;
+            }
+            if (name == "position" || name == "spacing") {
+                const bool position = name == "position";
+                const float scale = position ? pathPositionScale(*found, format_.scale)
+                                             : pathSpacingScale(*found, format_.scale);
+                const char* field = legacy ? (position ? "position" : "spacing") : "value";
+                const auto read = [&](const Value& key, float* values) { values[0] = json::number(key, field, 0) * scale; };
+                out.push_back(std::make_unique<PathConstraintTimeline>(
+                    index, position ? Channel::Position : Channel::Spacing, readFrames(keys, 1, read, scale, false)));
+            } else if (name == "mix") {
+                const auto read = [&](const Value& key, float* values) {
+                    const PathConstraintPose p = readPathMixes(key, legacy);
+                    values[0] = p.mixRotate, values[1] = p.mixX, values[2] = p.mixY;
+                };
+                out.push_back(std::make_unique<PathConstraintTimeline>(index, Channel::Mix,
+                                                                       readFrames(keys, 3, read, 1, false)));
+            } else {
+                skipped_.insert("path " + name);
+            }
+        }
     }
 }
 

@@ -25,6 +25,9 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
     for (const TransformConstraintData& transform : data_->transformConstraints) {
         transformPoses_.push_back(transform.setup);
     }
+    for (const PathConstraintData& path : data_->pathConstraints) {
+        pathPoses_.push_back(path.setup);
+    }
     updateActiveBones();
     buildUpdateOrder();
     setSlotsToSetupPose();
@@ -45,6 +48,9 @@ void Skeleton::setBonesToSetupPose() {
     }
     for (std::size_t i = 0; i < transformPoses_.size(); ++i) {
         transformPoses_[i] = data_->transformConstraints[i].setup;
+    }
+    for (std::size_t i = 0; i < pathPoses_.size(); ++i) {
+        pathPoses_[i] = data_->pathConstraints[i].setup;
     }
 }
 
@@ -86,6 +92,9 @@ void Skeleton::updateWorldTransform() {
     case ConstraintKind::Transform:
         TransformConstraintSolver::apply(*this, data_->transformConstraints[step.constraint],
                                          transformPoses_[step.constraint]);
+        break;
+    case ConstraintKind::Path:
+        pathSolver_.apply(*this, data_->pathConstraints[step.constraint], pathPoses_[step.constraint]);
         break;
     case ConstraintKind::PoseReset:
         bones_[step.bone].applied() = bones_[step.bone].pose();
@@ -150,6 +159,30 @@ void Skeleton::updateAppliedFromWorld(int index) {
     bone.updateAppliedAxes();
 }
 
+// Every path the slot may show, in any skin: the bones that carry it must be posed first.
+template <typename Place>
+void Skeleton::placePathBones(int slot, const Place& place) const {
+    const auto placeFor = [&](const Attachment& attachment) {
+        if (!attachment.isPath) {
+            return;
+        }
+        if (!attachment.isWeighted()) {
+            place(slots_[slot].data->bone);
+            return;
+        }
+        for (std::size_t i = 0; i < attachment.bones.size(); i += attachment.bones[i] + 1) {
+            for (int k = 1; k <= attachment.bones[i]; ++k) {
+                place(attachment.bones[i + k]);
+            }
+        }
+    };
+    for (const Skin& skin : data_->skins) {
+        for (const auto& entry : skin.attachmentsOf(slot)) {
+            placeFor(entry.second);
+        }
+    }
+}
+
 bool Skeleton::isConstraintActive(int target, bool skinRequired, const std::string& name) const {
     return bones_[target].isActive() && (!skinRequired || (skin_ != nullptr && skin_->listsConstraint(name)));
 }
@@ -198,6 +231,9 @@ void Skeleton::buildUpdateOrder() {
     for (std::size_t i = 0; i < data_->transformConstraints.size(); ++i) {
         constraints.push_back({data_->transformConstraints[i].order, ConstraintKind::Transform, static_cast<int>(i)});
     }
+    for (std::size_t i = 0; i < data_->pathConstraints.size(); ++i) {
+        constraints.push_back({data_->pathConstraints[i].order, ConstraintKind::Path, static_cast<int>(i)});
+    }
     std::stable_sort(constraints.begin(), constraints.end(),
                      [](const Constraint& a, const Constraint& b) { return a.order < b.order; });
     std::vector<UpdateStep> resets; // bones a constraint reads before any step has posed them
@@ -214,6 +250,19 @@ void Skeleton::buildUpdateOrder() {
             place(ik.bones.back(), place);
             updateOrder_.push_back({-1, entry.index, -1, false, ConstraintKind::Ik});
             requeueBelow(ik.bones);
+            continue;
+        }
+        if (entry.kind == ConstraintKind::Path) {
+            const PathConstraintData& path = data_->pathConstraints[entry.index];
+            if (!isConstraintActive(slots_[path.target].data->bone, path.skinRequired, path.name)) {
+                continue;
+            }
+            placePathBones(path.target, [&](int bone) { place(bone, place); });
+            for (int bone : path.bones) {
+                place(bone, place);
+            }
+            updateOrder_.push_back({-1, entry.index, -1, false, ConstraintKind::Path});
+            requeueBelow(path.bones);
             continue;
         }
         const TransformConstraintData& transform = data_->transformConstraints[entry.index];

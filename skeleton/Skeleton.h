@@ -3,6 +3,7 @@
 #pragma once
 
 #include "skeleton/Bone.h"
+#include "skeleton/PathConstraintSolver.h"
 #include "skeleton/SkeletonData.h"
 #include "skeleton/Slot.h"
 
@@ -44,6 +45,8 @@ public:
     [[nodiscard]] const IkConstraintPose& ikPose(int index) const { return ikPoses_[index]; }
     TransformConstraintPose& transformPose(int index) { return transformPoses_[index]; }
     [[nodiscard]] const TransformConstraintPose& transformPose(int index) const { return transformPoses_[index]; }
+    PathConstraintPose& pathPose(int index) { return pathPoses_[index]; }
+    [[nodiscard]] const PathConstraintPose& pathPose(int index) const { return pathPoses_[index]; }
     // For constraints: recompute a bone's world transform from its applied pose, or the applied pose
     // from the world transform it was given.
     void updateBoneFromApplied(int index);
@@ -53,7 +56,7 @@ public:
     void setPlacement(const Placement& placement) { placement_ = placement; }
 
 private:
-    enum class ConstraintKind : uint8_t { Ik, Transform, PoseReset };
+    enum class ConstraintKind : uint8_t { Ik, Transform, Path, PoseReset };
     // A step of the world-transform pass: a bone, or a constraint after its bones.
     struct UpdateStep {
         int bone;       // for a pose reset, the bone
@@ -63,6 +66,8 @@ private:
         ConstraintKind kind;
     };
     void applyConstraint(const UpdateStep& step);
+    template <typename Place>
+    void placePathBones(int slot, const Place& place) const;
     [[nodiscard]] bool isConstraintActive(int target, bool skinRequired, const std::string& name) const;
     void updateActiveBones();
     void buildUpdateOrder();
@@ -75,6 +80,8 @@ private:
     std::vector<UpdateStep> updateOrder_;
     std::vector<IkConstraintPose> ikPoses_;
     std::vector<TransformConstraintPose> transformPoses_;
+    std::vector<PathConstraintPose> pathPoses_;
+    PathConstraintSolver pathSolver_;
     const Skin* skin_ = nullptr;
     Placement placement_;
 };

@@ -5,7 +5,7 @@
 #include "skeleton/AttachmentJsonReader.h"
 #include "skeleton/JsonFormat.h"
 #include "skeleton/JsonValues.h"
-#include "skeleton/TransformConstraintMixes.h"
+#include "skeleton/ConstraintJsonValues.h"
 
 #include <rapidjson/error/en.h>
 
@@ -135,7 +135,9 @@ private:
         } else if (type == "clipping") {
             ++clippers_;
             return;
-        } else if (type == "boundingbox" || type == "point" || type == "path") {
+        } else if (type == "path") {
+            attachment = attachments_.readPath(object, key);
+        } else if (type == "boundingbox" || type == "point") {
             return; // never drawn
         } else {
             engine::log("skeleton %s: attachment '%s' has unknown type '%s'; it is skipped",
@@ -305,7 +307,41 @@ void readTransformConstraints(const Value& list, SkeletonData& data, const JsonF
     }
 }
 
-// Path and physics constraints are reported once and left out.
+void readPathConstraints(const Value& list, SkeletonData& data, const JsonFormat& format) {
+    for (const Value& object : list.GetArray()) {
+        PathConstraintData p;
+        p.name = json::string(object, "name");
+        p.order = orderOf(object);
+        p.skinRequired = json::boolean(object, "skin", false);
+        p.target = data.findSlot(json::string(object, "target"));
+        if (p.target < 0 || !readBoneList(object, data, p.bones)) {
+            engine::log("skeleton %s: path constraint '%s' needs a target slot and bones; it is not applied",
+                        format.nameForLog.c_str(), p.name.c_str());
+            continue;
+        }
+        const std::string position = json::string(object, "positionMode", "percent");
+        const std::string spacing = json::string(object, "spacingMode", "length");
+        const std::string rotate = json::string(object, "rotateMode", "tangent");
+        p.positionMode = position == "fixed" ? PathPositionMode::Fixed : PathPositionMode::Percent;
+        p.spacingMode = spacing == "fixed"          ? PathSpacingMode::Fixed
+                        : spacing == "percent"      ? PathSpacingMode::Percent
+                        : spacing == "proportional" ? PathSpacingMode::Proportional
+                                                    : PathSpacingMode::Length;
+        p.rotateMode = rotate == "chain"        ? PathRotateMode::Chain
+                       : rotate == "chainScale" ? PathRotateMode::ChainScale
+                                                : PathRotateMode::Tangent;
+        p.offsetRotation = json::number(object, "rotation", 0);
+        p.setup.position = json::number(object, "position", 0) * pathPositionScale(p, format.scale);
+        p.setup.spacing = json::number(object, "spacing", 0) * pathSpacingScale(p, format.scale);
+        const PathConstraintPose mixes = readPathMixes(object, format.isLegacy());
+        p.setup.mixRotate = mixes.mixRotate;
+        p.setup.mixX = mixes.mixX;
+        p.setup.mixY = mixes.mixY;
+        data.pathConstraints.push_back(std::move(p));
+    }
+}
+
+// Physics constraints are reported once and left out.
 void readConstraints(const Value& root, SkeletonData& data, const JsonFormat& format) {
     if (const Value* list = json::member(root, "ik"); list != nullptr && list->IsArray()) {
         readIkConstraints(*list, data, format);
@@ -313,14 +349,12 @@ void readConstraints(const Value& root, SkeletonData& data, const JsonFormat& fo
     if (const Value* list = json::member(root, "transform"); list != nullptr && list->IsArray()) {
         readTransformConstraints(*list, data, format);
     }
-    std::size_t skipped = 0;
-    for (const char* kind : {"path", "physics"}) {
-        const Value* list = json::member(root, kind);
-        skipped += list != nullptr && list->IsArray() ? list->Size() : 0;
+    if (const Value* list = json::member(root, "path"); list != nullptr && list->IsArray()) {
+        readPathConstraints(*list, data, format);
     }
-    if (skipped > 0) {
-        engine::log("skeleton %s: %zu path or physics constraints are not applied", format.nameForLog.c_str(),
-                    skipped);
+    if (const Value* list = json::member(root, "physics"); list != nullptr && list->IsArray() && !list->Empty()) {
+        engine::log("skeleton %s: %zu physics constraints are not applied", format.nameForLog.c_str(),
+                    static_cast<std::size_t>(list->Size()));
     }
 }
 void readEvents(const Value& root, SkeletonData& data) {

@@ -34,6 +34,9 @@ public:
         const auto found = bySlot.find(key);
         return found == bySlot.end() ? nullptr : &found->second;
     }
+    [[nodiscard]] const std::unordered_map<std::string, Attachment>& attachmentsOf(int slot) const {
+        return slots_[slot];
+    }
     [[nodiscard]] const std::string& name() const { return name_; }
     [[nodiscard]] const std::vector<int>& bones() const { return bones_; }
 
