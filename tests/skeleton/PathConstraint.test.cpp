@@ -12,7 +12,9 @@ namespace {
 float near360(float degrees) { return degrees - 360 * std::round(degrees / 360); }
 
 // The notes' rig: a two-point path on a turned bone, and a chain of three bones b0 (turned 90) > b1 > b2.
-// `path` adds fields to the path attachment, `more` members to the file.
+constexpr const char* kOpenPath = R"("lengths": [336.5003], "vertices": [-50, 0, 0, 0, 100, 150, 200, -50, 300, 0, 350, 0])";
+
+// `path` replaces the path attachment's geometry, `more` adds members to the file.
 std::string pathRig(const char* version, float boneLength, const std::string& constraint, const char* path = "",
                     const char* more = "") {
     const std::string length = std::to_string(boneLength);
@@ -23,7 +25,7 @@ std::string pathRig(const char* version, float boneLength, const std::string& co
         {"name": "b2", "parent": "b1", "x": )" + length + R"(, "length": )" + length + R"(}],
         "slots": [{"name": "pathSlot", "bone": "pathBone", "attachment": "p"}],
         "skins": [{"name": "default", "attachments": {"pathSlot": {"p": {"type": "path", "vertexCount": 6,
-            "lengths": [336.5003], "vertices": [-50, 0, 0, 0, 100, 150, 200, -50, 300, 0, 350, 0])" + path + R"(}}}}],
+            )" + (*path != 0 ? path : kOpenPath) + R"(}}}}],
         "path": [{"name": "c", "bones": ["b0", "b1", "b2"], "target": "pathSlot")" + constraint + "}]" + more + "}";
 }
 
@@ -88,7 +90,7 @@ TEST(PathConstraint, BeforeTheStartAndUnmeasuredPathsWithKeys) {
     EXPECT_NEAR(first.getWorldRotationX() * 3.14159265f / 180, handle, 1e-4);
 
     auto keyed = test::readJson(pathRig(
-        "4.2.0", 60, "", R"(, "constantSpeed": false)",
+        "4.2.0", 60, "", (std::string(kOpenPath) + R"(, "constantSpeed": false)").c_str(),
         R"(, "animations": {"a": {"path": {"c": {"position": [{"value": 0.2}, {"time": 1, "value": 0.8}]}}}})"));
     ASSERT_NE(keyed, nullptr);
     Skeleton skeleton(keyed);
@@ -99,6 +101,29 @@ TEST(PathConstraint, BeforeTheStartAndUnmeasuredPathsWithKeys) {
     pathToWorld(150, 37.5f, x, y);
     EXPECT_NEAR(skeleton.findBone("b0")->getWorldX(), x, 1e-3);
     EXPECT_NEAR(skeleton.findBone("b0")->getWorldY(), y, 1e-3);
+}
+
+// A closed path runs on past its end into its start: a straight first curve (0, 0) -> (300, 0) and a
+// loop back below it, with exported lengths 100 and 200 (plain curve parameters). From position 0.9
+// with a quarter's spacing the second and third bones wrap to 0.15 and 0.4 of the way round.
+TEST(PathConstraint, ClosedPathsWrap) {
+    auto data = test::readJson(pathRig("4.2.0", 60, R"(, "position": 0.9, "spacingMode": "percent", "spacing": 0.25)",
+                                       R"("closed": true, "constantSpeed": false, "lengths": [100, 200],
+                                          "vertices": [0, -100, 0, 0, 100, 0, 200, 0, 300, 0, 300, -100])"));
+    ASSERT_NE(data, nullptr);
+    Skeleton skeleton(data);
+    struct Expected {
+        const char* bone;
+        float pathX;
+    };
+    for (const Expected& e : {Expected{"b1", 90}, Expected{"b2", 240}}) {
+        SCOPED_TRACE(e.bone);
+        float x, y;
+        pathToWorld(e.pathX, 0, x, y);
+        EXPECT_NEAR(skeleton.findBone(e.bone)->getWorldX(), x, 1e-3);
+        EXPECT_NEAR(skeleton.findBone(e.bone)->getWorldY(), y, 1e-3);
+        EXPECT_NEAR(skeleton.findBone(e.bone)->getWorldRotationX(), 5, 1e-3);
+    }
 }
 
 } // namespace
