@@ -9,6 +9,9 @@
 #include "skeleton/IkConstraintTimeline.h"
 #include "skeleton/InheritTimeline.h"
 #include "skeleton/SlotColorTimeline.h"
+#include "skeleton/ConstraintJsonValues.h"
+#include "skeleton/PathConstraintTimeline.h"
+#include "skeleton/TransformConstraintTimeline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,7 +92,7 @@ const std::vector<SlotColorKind>& slotColorKinds() {
     return kinds;
 }
 
-const char* const kSkippedKinds[] = {"transform", "path", "physics"};
+const char* const kSkippedKinds[] = {"physics"};
 } // namespace
 
 Animation AnimationJsonReader::read(const std::string& name, const Value& object) {
@@ -109,6 +112,12 @@ Animation AnimationJsonReader::read(const std::string& name, const Value& object
     // 4.1 moved deform keys under "attachments", beside sequence keys.
     if (const Value* ik = json::member(object, "ik")) {
         readIk(*ik, timelines);
+    }
+    if (const Value* transform = json::member(object, "transform")) {
+        readTransforms(*transform, timelines);
+    }
+    if (const Value* path = json::member(object, "path")) {
+        readPaths(*path, timelines);
     }
     // Keys skipped for naming a missing mesh still make the animation last.
     if (const Value* deform = json::member(object, "deform")) {
@@ -384,6 +393,76 @@ void AnimationJsonReader::readIk(const Value& constraints, std::vector<std::uniq
         CurveFrames frames = readFrames(keys, 2, read, 1, false);
         out.push_back(std::make_unique<IkConstraintTimeline>(static_cast<int>(found - list.begin()), std::move(frames),
                                                              std::move(flags), format_.scale));
+    }
+}
+
+void AnimationJsonReader::readTransforms(const Value& constraints, std::vector<std::unique_ptr<Timeline>>& out) {
+    if (!constraints.IsObject()) {
+        return;
+    }
+    const auto& list = data_.transformConstraints;
+    for (const auto& entry : constraints.GetObject()) {
+        const auto found = std::find_if(list.begin(), list.end(), [&](const TransformConstraintData& t) {
+            return t.name == entry.name.GetString();
+        });
+        const Value& keys = entry.value;
+        if (found == list.end() || !keys.IsArray() || keys.Empty()) {
+            engine::log("skeleton %s: an animation keys missing transform constraint '%s'; skipped",
+                        format_.nameForLog.c_str(), entry.name.GetString());
+            continue;
+        }
+        const auto read = [&](const Value& key, float* values) {
+            const TransformConstraintPose p = readTransformMixes(key, format_.isLegacy());
+            const float mixes[] = {p.mixRotate, p.mixX, p.mixY, p.mixScaleX, p.mixScaleY, p.mixShearY};
+            std::copy(std::begin(mixes), std::end(mixes), values);
+        };
+        out.push_back(std::make_unique<TransformConstraintTimeline>(static_cast<int>(found - list.begin()),
+                                                                    readFrames(keys, 6, read, 1, false)));
+    }
+}
+
+void AnimationJsonReader::readPaths(const Value& constraints, std::vector<std::unique_ptr<Timeline>>& out) {
+    if (!constraints.IsObject()) {
+        return;
+    }
+    using Channel = PathConstraintTimeline::Channel;
+    const auto& list = data_.pathConstraints;
+    const bool legacy = format_.isLegacy();
+    for (const auto& entry : constraints.GetObject()) {
+        const auto found = std::find_if(list.begin(), list.end(), [&](const PathConstraintData& p) {
+            return p.name == entry.name.GetString();
+        });
+        if (found == list.end() || !entry.value.IsObject()) {
+            engine::log("skeleton %s: an animation keys missing path constraint '%s'; skipped",
+                        format_.nameForLog.c_str(), entry.name.GetString());
+            continue;
+        }
+        const int index = static_cast<int>(found - list.begin());
+        for (const auto& channel : entry.value.GetObject()) {
+            const std::string name = channel.name.GetString();
+            const Value& keys = channel.value;
+            if (!keys.IsArray() || keys.Empty()) {
+                continue;
+            }
+            if (name == "position" || name == "spacing") {
+                const bool position = name == "position";
+                const float scale = position ? pathPositionScale(*found, format_.scale)
+                                             : pathSpacingScale(*found, format_.scale);
+                const char* field = legacy ? (position ? "position" : "spacing") : "value";
+                const auto read = [&](const Value& key, float* values) { values[0] = json::number(key, field, 0) * scale; };
+                out.push_back(std::make_unique<PathConstraintTimeline>(
+                    index, position ? Channel::Position : Channel::Spacing, readFrames(keys, 1, read, scale, false)));
+            } else if (name == "mix") {
+                const auto read = [&](const Value& key, float* values) {
+                    const PathConstraintPose p = readPathMixes(key, legacy);
+                    values[0] = p.mixRotate, values[1] = p.mixX, values[2] = p.mixY;
+                };
+                out.push_back(std::make_unique<PathConstraintTimeline>(index, Channel::Mix,
+                                                                       readFrames(keys, 3, read, 1, false)));
+            } else {
+                skipped_.insert("path " + name);
+            }
+        }
     }
 }
 

@@ -34,6 +34,8 @@ private:
     void readSlots(const json::Value& slots, std::vector<std::unique_ptr<Timeline>>& out);
     [[nodiscard]] std::vector<Event> readEvents(const json::Value& keys) const;
     void readIk(const json::Value& constraints, std::vector<std::unique_ptr<Timeline>>& out);
+    void readTransforms(const json::Value& constraints, std::vector<std::unique_ptr<Timeline>>& out);
+    void readPaths(const json::Value& constraints, std::vector<std::unique_ptr<Timeline>>& out);
     void readDrawOrder(const json::Value& keys, std::vector<std::unique_ptr<Timeline>>& out);
     // Keys whose values are their own indices, for timelines that interpolate whole arrays: the curve
     // gives the key index plus the fraction of the way to the next key.

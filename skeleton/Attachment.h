@@ -3,6 +3,8 @@
 //   unweighted: `vertices` holds x, y per vertex in the slot bone's space;
 //   weighted:   `bones` holds, per vertex, a count n then n bone indices, and `vertices` holds
 //               bx, by, weight per influence, in the same order.
+// A path attachment (never drawn: page -1) holds, per point, an in-handle, the point and an
+// out-handle, and the exported length of each curve between points.
 // A slot's deform array, when set, replaces the unweighted x, y per vertex, or adds dx, dy per
 // influence to the weighted bx, by.
 #pragma once
@@ -25,6 +27,10 @@ struct Attachment {
     std::vector<int> triangles;
     std::vector<float> regionUVs; // as read (0..1 over the image), kept for linked meshes
     bool isRegion = false;
+    bool isPath = false;
+    bool closed = false;        // path: the last point runs on to the first
+    bool constantSpeed = true;  // path: measured afresh each frame, else `lengths` is used
+    std::vector<float> lengths; // path: cumulative length at the end of each curve
     // A linked mesh that follows its parent's deform keys points at that parent (skin data: stable).
     const Attachment* timelineParent = nullptr;
 

@@ -19,6 +19,7 @@ struct IkConstraintPose {
 struct IkConstraintData {
     std::string name;
     int order = 0;
+    bool skinRequired = false; // active only while the current skin lists it
     std::vector<int> bones; // one bone, or a parent then its child
     int target = 0;
     IkConstraintPose setup;

@@ -7,8 +7,10 @@
 #include "skeleton/BoneData.h"
 #include "skeleton/EventData.h"
 #include "skeleton/IkConstraintData.h"
+#include "skeleton/PathConstraintData.h"
 #include "skeleton/Skin.h"
 #include "skeleton/SlotData.h"
+#include "skeleton/TransformConstraintData.h"
 
 #include <memory>
 #include <string>
@@ -23,6 +25,8 @@ struct SkeletonData {
     std::vector<SlotData> slots; // setup drawing order
     std::vector<Skin> skins;
     std::vector<IkConstraintData> ikConstraints;
+    std::vector<TransformConstraintData> transformConstraints;
+    std::vector<PathConstraintData> pathConstraints;
     std::vector<EventData> events; // filled before the animations, which point into it
     std::vector<Animation> animations;
     std::shared_ptr<const Atlas> atlas;

@@ -14,7 +14,7 @@ class Skeleton;
 
 enum class Property : uint32_t {
     Rotate, X, Y, ScaleX, ScaleY, ShearX, ShearY, Inherit, SlotColor, Attachment, DrawOrder, Deform, IkConstraint,
-    TransformConstraint
+    TransformConstraint, PathPosition, PathSpacing, PathMix
 };
 
 constexpr uint64_t makePropertyId(Property property, int index) {
