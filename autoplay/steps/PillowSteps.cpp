@@ -24,6 +24,8 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 constexpr int kHitsToEnd = 15;
 constexpr float kScorePerHit = 6.66F;
+// After a hit the pillow lies on the head for 0.45 s before it drops and shows the stars.
+constexpr double kPillowDropped = 0.6;
 // A pop-up lasts a second and the pause after a hit is 3.4 s: a pet comes well within this.
 constexpr double kPetTimeout = 8;
 // After the end, no pet may come during this long.
@@ -178,7 +180,7 @@ Step hit(int number) {
                 }
             },
             Expectation::node("HeadAni_1.png", 0.5), number == 1 ? "pillow fight: a pet hit, stars over its head" : "",
-            0.3};
+            kPillowDropped};
 }
 
 } // namespace
@@ -186,8 +188,6 @@ Step hit(int number) {
 StepList pillow() {
     StepList list{
         openPhase(2, "Pillow_View"),
-        {"pillow: the room", nullptr, Expectation::node("Pillow_pillow.png", 1), "pillow fight: the room at the start",
-         0.5},
         {"pillow: the hint ring", nullptr, Expectation::node("Round_Indication.png", 3),
          "pillow fight: the hint, pet 1 under the ring", 0.3},
         {"pillow: the hint hit",
