@@ -69,9 +69,10 @@ enum class Coming { UpNow, NextPopUp };
 // new one must have moved up from where it appeared (the hint pet waits up, already still).
 const skeleton::SkeletonAnimation* waitForRisenPet(Player& p, Coming which) {
     const skeleton::SkeletonAnimation* pet = nullptr;
+    const auto nonePetUp = [&] { return petShowing(p) == nullptr; };
+    const auto onePetUp = [&] { return (pet = petShowing(p)) != nullptr; };
     const bool cameUp =
-        (which == Coming::UpNow || waitFor(p, [&] { return petShowing(p) == nullptr; }, kPetTimeout)) &&
-        waitFor(p, [&] { return (pet = petShowing(p)) != nullptr; }, kPetTimeout);
+        (which == Coming::UpNow || waitFor(p, nonePetUp, kPetTimeout)) && waitFor(p, onePetUp, kPetTimeout);
     if (!cameUp) {
         p.fail("no pet came up in " + p.scene());
         return nullptr;
@@ -112,8 +113,8 @@ std::optional<engine::Vec2> headOf(const skeleton::SkeletonAnimation& pet) {
         }
         x /= static_cast<float>(head->vertexCount);
         y /= static_cast<float>(head->vertexCount);
-        return pet.convertToWorldSpace(
-            {bone.getA() * x + bone.getB() * y + bone.getWorldX(), bone.getC() * x + bone.getD() * y + bone.getWorldY()});
+        return pet.convertToWorldSpace({bone.getA() * x + bone.getB() * y + bone.getWorldX(),
+                                        bone.getC() * x + bone.getD() * y + bone.getWorldY()});
     }
     return std::nullopt;
 }
@@ -149,7 +150,8 @@ void expectBar(Player& p, float percentage) {
 bool tapTexture(Player& p, const std::string& file) {
     for (const engine::Node* node : p.visibleNodes()) {
         const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
-        const std::string path = sprite != nullptr && sprite->getTexture() != nullptr ? sprite->getTexture()->getPath() : "";
+        const std::string path =
+            sprite != nullptr && sprite->getTexture() != nullptr ? sprite->getTexture()->getPath() : "";
         if (path.size() >= file.size() && path.compare(path.size() - file.size(), file.size(), file) == 0) {
             p.tap(Player::worldCentre(*node));
             return true;
@@ -167,8 +169,7 @@ Step miss(std::size_t number) {
                     p.tap(p.game().runningLayer()->convertToWorldSpace(wall));
                 }
             },
-            Expectation::node("YOU MISSED", 0.5), number == 0 ? "pillow fight: a miss, feathers on the wall" : "",
-            0.3};
+            Expectation::node("YOU MISSED", 0.5), number == 0 ? "pillow fight: a miss, feathers on the wall" : "", 0.3};
 }
 
 Step hit(int number) {
@@ -218,7 +219,8 @@ StepList pillow() {
          0},
         {"pillow: no pet comes again, the next arrow",
          [](Player& p) {
-             if (waitFor(p, [&] { return petShowing(p) != nullptr; }, kQuietAfterEnd)) {
+             const auto petUp = [&] { return petShowing(p) != nullptr; };
+             if (waitFor(p, petUp, kQuietAfterEnd)) {
                  p.fail(petShowing(p)->getName() + " came up after the end");
              }
              tapTexture(p, "setting_next.png");
