@@ -614,6 +614,13 @@ void DressUp_View::SharScren(float /*dt*/) {
     }
 }
 
+void DressUp_View::onExitTransitionDidStart() {
+    // The screenshot drops the cached textures, which by now include the incoming scene's: they would
+    // live on outside the cache, and the share sheet would open after the child has left.
+    unschedule(&DressUp_View::SharScren);
+    GameScene<DressUp_View>::onExitTransitionDidStart();
+}
+
 void DressUp_View::SetClothman() {
     DressUpPet::storeOutfit(Selected_Char, getWorn());
 }

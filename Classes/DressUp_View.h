@@ -8,7 +8,8 @@
 // A busy lock keeps a second action out while the first still animates; Done and home ignore it.
 // Beyond the game's own description: Done during the entry animation also cancels the entry's pending
 // steps and stops the tabs', the panel's and the thumbnails' actions, so nothing comes back on screen;
-// the share sheet is asked only when the screenshot was written.
+// the share sheet is asked only when the screenshot was written; a share still pending when the scene
+// starts to leave is dropped, since its screenshot would empty the texture cache under the incoming scene.
 #pragma once
 
 #include "Classes/DressUpPet.h"
@@ -65,6 +66,8 @@ public:
     void SetClothman() override;
     void hideall() override;
     void showall() override;
+
+    void onExitTransitionDidStart() override;
 
     using Category = DressUpPet::Category;
     [[nodiscard]] bool isBusy() const { return busy; }
