@@ -28,9 +28,8 @@ namespace {
 
 constexpr int kFeedings = 25;
 constexpr double kFrame = 1.0 / 60;
-// A bubble grows for 0.5 s; the child reads it once it stands still.
+// A bubble grows (or closes) for 0.5 s; the child reads it once it stands still.
 constexpr double kBubbleGrows = 0.6;
-constexpr double kBubbleCloses = 1.0;
 // The next bubble opens 3.0 s after a feeding, the first 4.0 s after the table is laid.
 constexpr double kBubbleTimeout = 5;
 // How far a finger moves in one frame while it carries food.
@@ -68,8 +67,7 @@ constexpr std::array<Food, 5> kFoods = {{
 }};
 
 constexpr std::array<const char*, 4> kComplaints = {"playEffect OOPS SORRY .mp3", "playEffect NOT THIS 1 .mp3",
-                                                    "playEffect NO MY DEAR .mp3",
-                                                    "playEffect AWW I AM SO SORRY .mp3"};
+                                                    "playEffect NO MY DEAR .mp3", "playEffect AWW I AM SO SORRY .mp3"};
 
 // A design point of the table in world space (the layer may sit shifted on a phone).
 engine::Vec2 onTable(const Player& p, engine::Vec2 design) {
@@ -129,12 +127,17 @@ struct Wish {
 
 // What the one open bubble asks, and of whom; nothing (the step failed) when it cannot be read.
 std::optional<Wish> readWish(Player& p) {
+    // A bubble seen at first may be the last fed guest's, closing: it is gone once the grow is over.
     const double until = p.time() + kBubbleTimeout;
-    while (openBubbles(p).empty() && p.time() < until) {
-        p.wait(kFrame);
+    std::vector<const engine::Node*> open;
+    while (open.empty() && p.time() < until) {
+        if (openBubbles(p).empty()) {
+            p.wait(kFrame);
+            continue;
+        }
+        p.wait(kBubbleGrows);
+        open = openBubbles(p);
     }
-    p.wait(kBubbleGrows);
-    const std::vector<const engine::Node*> open = openBubbles(p);
     if (open.size() != 1) {
         p.fail(std::to_string(open.size()) + " thought bubbles are open");
         return std::nullopt;
@@ -284,13 +287,8 @@ Step feeding(int count) {
                 }
                 const engine::Vec2 mouth = onTable(p, kSeats[static_cast<std::size_t>(wish->guest - 1)].mouth);
                 p.release(carry(p, *grip, mouth, [&] { return p.sawSinceStepBegan(TraceKind::Log, done); }));
-                // The fed guest's bubble closes in 0.5 s; the next one is read once it has opened.
-                const double until = p.time() + kBubbleCloses;
-                while (!openBubbles(p).empty() && p.time() < until) {
-                    p.wait(kFrame);
-                }
             },
-            Expectation::trace(TraceKind::Log, done, 0.5), count == 1 ? "refreshments: a guest eating" : "", 0.5};
+            Expectation::trace(TraceKind::Log, done, 0.5), count == 1 ? "refreshments: a guest eating" : "", 0.25};
 }
 
 StepList feedEveryone() {
@@ -307,7 +305,7 @@ StepList eating() {
     StepList list{
         openPhase(3, "View3_Eating_View"),
         {"refreshments: the first bubble", [](Player& p) { readWish(p); }, Expectation::node("Tovimbo Hand.png", 1),
-         "refreshments: the table with the first bubble and the hint hand", 0.3},
+         "refreshments: the first bubble and the hint hand", 0.3},
         {"refreshments: a wrong pick", wrongPick, Expectation::sound("playEffect unlike.mp3", 0.1), "", 0},
     };
     for (Step& step : feedEveryone()) {
@@ -315,7 +313,7 @@ StepList eating() {
     }
     list.push_back({"refreshments: the end", nullptr,
                     Expectation::sound("playEffect HOPE YOU LOVE ALL THE REFRESHMENTS.mp3", 3.5),
-                    "refreshments: the end with the celebration and the pulsing next arrow", 1.0});
+                    "refreshments: the end, confetti and the next arrow pulsing", 1.0});
     list.push_back({"refreshments: next arrow",
                     [](Player& p) {
                         const engine::Node* arrow = showing(p, kNextArrow);
