@@ -42,9 +42,11 @@ bench: build
 SOAK_EVENTS ?= 1000000
 SOAK_SEED   ?= 20240601
 
-# The scripted walk, headless: a picture of every screen, build/gallery/sheet.png and index.html.
+# The scripted walk, headless: a picture of every screen, build/gallery/sheet.png and index.html; the
+# same on a phone screen in build/gallery/1136x640/ (made first, so the main page links to it).
 gallery: build
 	rm -rf build/gallery
+	./build/proj.linux/snuggle-paws-gala --headless --autoplay --size 1136x640 --gallery build/gallery/1136x640
 	./build/proj.linux/snuggle-paws-gala --headless --autoplay --gallery build/gallery
 
 # A million random input events on the optimised build, with its figures.
