@@ -182,15 +182,15 @@ void wordingOnCard(Player& p, int layout) {
     }
 }
 
-// Where a finger lets go so that the sticker, held above it, lands on `spot` of the card: a
-// fraction of the card's size from its middle.
+// Where a finger lets go so that the sticker it holds above itself lands `across` and `up` from the
+// card's middle, in fractions of the card's size.
 engine::Vec2 fingerFor(Player& p, float across, float up) {
     const engine::Node* picture = card(p);
     if (picture == nullptr) {
         return {};
     }
     const engine::Rect box = worldBox(*picture);
-    const float sy = static_cast<float>(p.game().surfaceHeight()) / 768;
+    const float sy = picture->getScaleY(); // the card stands at the design's y scale
     return {box.getMidX() + across * box.size.width, box.getMidY() + up * box.size.height - kHeldAbove * sy};
 }
 
@@ -306,16 +306,17 @@ StepList cardPlay() {
     list.push_back(shelfPage("the next shelf page", "card_next.png", 6));
     list.push_back(shelfPage("the page after", "card_next.png", 11));
     list.push_back(shelfPage("a page back", "card_Pre.png", 6));
-    // Left of the middle, the middle, right of it; the first completes the card's three steps.
-    list.push_back(placeSticker(kPlaced[0], -0.25F, 0));
+    // Spots beside the words of the last design: on the tent, the top and the bottom right corner.
+    // The first completes the card's three steps.
+    list.push_back(placeSticker(kPlaced[0], -0.25F, 0.05F));
     list.push_back({"card: the invitation is complete", nullptr, Expectation::sound(kCelebration, 1.5), "", 0});
-    list.push_back(placeSticker(kPlaced[1], 0, 0));
-    list.push_back(placeSticker(kPlaced[2], 0.25F, 0));
+    list.push_back(placeSticker(kPlaced[1], 0.38F, 0.3F));
+    list.push_back(placeSticker(kPlaced[2], 0.36F, -0.32F));
     list.push_back({"card: a sticker moved",
                     [](Player& p) {
                         const std::string name = numbered("card_sticker_", kMoved);
                         const auto before = p.centreOf(name);
-                        p.dragNode(name, fingerFor(p, 0, -0.2F));
+                        p.dragNode(name, fingerFor(p, -0.3F, -0.2F));
                         const auto after = p.centreOf(name);
                         if (before && after && after->y >= before->y - 1) {
                             p.fail(name + " did not move down the card");
