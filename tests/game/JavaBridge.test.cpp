@@ -98,6 +98,26 @@ TEST_F(JavaBridgeTest, RefusesArgumentsThatDoNotFitTheSignatureWithALogLine) {
     EXPECT_EQ(logged.size(), 4u);
 }
 
+TEST_F(JavaBridgeTest, PassesIntsFloatsAndBooleansOnlyWhereTheSignatureNamesThem) {
+    std::vector<std::string> received;
+    host->registerMethod("a/B", "play", "(ILjava/lang/String;ZF)V", [&](const std::vector<std::string>& args) {
+        received = args;
+        return std::string();
+    });
+    EXPECT_TRUE(platform::JavaBridge::callStaticMethod("a/B", "play", "(ILjava/lang/String;ZF)V",
+                                                       {3, "a b.mp3", true, 0.5F}));
+    EXPECT_EQ(received, (std::vector<std::string>{"3", "a b.mp3", "true", "0.5"}));
+    EXPECT_TRUE(logged.empty());
+    // Each argument of the wrong kind for its place: refused before the host sees it.
+    EXPECT_FALSE(platform::JavaBridge::callStaticMethod("a/B", "play", "(ILjava/lang/String;ZF)V",
+                                                        {true, "a b.mp3", true, 0.5F}));
+    EXPECT_FALSE(platform::JavaBridge::callStaticMethod("a/B", "play", "(ILjava/lang/String;ZF)V",
+                                                        {3, "a b.mp3", 1, 0.5F}));
+    EXPECT_FALSE(platform::JavaBridge::callStaticMethod("a/B", "play", "(ILjava/lang/String;ZF)V",
+                                                        {3, "a b.mp3", true, 1}));
+    EXPECT_EQ(logged.size(), 3u);
+}
+
 TEST_F(JavaBridgeTest, WithoutAHostEveryCallFindsNothing) {
     platform::JavaBridge::setHost(nullptr);
     EXPECT_FALSE(platform::JavaBridge::hasHost());
