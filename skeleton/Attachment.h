@@ -5,6 +5,8 @@
 //               bx, by, weight per influence, in the same order.
 // A path attachment (never drawn: page -1) holds, per point, an in-handle, the point and an
 // out-handle, and the exported length of each curve between points.
+// A clipping attachment (never drawn either) holds a polygon, x, y per vertex like a mesh; it masks
+// the slots drawn after it, up to and including `clipEnd`.
 // A slot's deform array, when set, replaces the unweighted x, y per vertex, or adds dx, dy per
 // influence to the weighted bx, by.
 #pragma once
@@ -28,6 +30,8 @@ struct Attachment {
     std::vector<float> regionUVs; // as read (0..1 over the image), kept for linked meshes
     bool isRegion = false;
     bool isPath = false;
+    bool isClipping = false;
+    int clipEnd = -1; // clipping: the last slot masked; -1: to the end of the drawing order
     bool closed = false;        // path: the last point runs on to the first
     bool constantSpeed = true;  // path: measured afresh each frame, else `lengths` is used
     std::vector<float> lengths; // path: cumulative length at the end of each curve

@@ -176,6 +176,22 @@ std::optional<Attachment> AttachmentJsonReader::readPath(const json::Value& obje
     return path;
 }
 
+std::optional<Attachment> AttachmentJsonReader::readClipping(const json::Value& object, const std::string& key,
+                                                             int endSlot) const {
+    Attachment clip;
+    clip.name = key;
+    clip.isClipping = true;
+    clip.clipEnd = endSlot;
+    const float count = json::number(object, "vertexCount", 0);
+    clip.vertexCount = count >= 3 && count <= 1e6f ? static_cast<int>(count) : 0;
+    if (clip.vertexCount == 0 || !readVertices(object, clip)) {
+        engine::log("skeleton %s: clipping '%s' has unusable vertices; it does not clip",
+                    format_.nameForLog.c_str(), key.c_str());
+        return std::nullopt;
+    }
+    return clip;
+}
+
 // Weighted iff the vertex array is not simply x, y per uv pair.
 bool AttachmentJsonReader::readVertices(const json::Value& object, Attachment& mesh) const {
     std::vector<float> raw;

@@ -21,6 +21,9 @@ public:
     [[nodiscard]] std::optional<Attachment> readRegion(const json::Value& object, const std::string& key) const;
     [[nodiscard]] std::optional<Attachment> readMesh(const json::Value& object, const std::string& key) const;
     [[nodiscard]] std::optional<Attachment> readPath(const json::Value& object, const std::string& key) const;
+    // `endSlot` is the slot index of the `end` key (-1: none).
+    [[nodiscard]] std::optional<Attachment> readClipping(const json::Value& object, const std::string& key,
+                                                         int endSlot) const;
     // A linked mesh: the parent's geometry with UVs of the linked mesh's own region.
     [[nodiscard]] std::optional<Attachment> link(const json::Value& object, const std::string& key,
                                                  const Attachment& parent) const;

@@ -67,10 +67,6 @@ public:
         for (const Linked& linked : linked_) {
             resolve(linked);
         }
-        if (clippers_ > 0) {
-            engine::log("skeleton %s: %zu clipping attachments are not applied; the slots they clip draw whole",
-                        format_.nameForLog.c_str(), clippers_);
-        }
     }
 
 private:
@@ -133,8 +129,7 @@ private:
             linked_.push_back({skin, slot, key, &object});
             return;
         } else if (type == "clipping") {
-            ++clippers_;
-            return;
+            attachment = attachments_.readClipping(object, key, data_.findSlot(json::string(object, "end")));
         } else if (type == "path") {
             attachment = attachments_.readPath(object, key);
         } else if (type == "boundingbox" || type == "point") {
@@ -167,7 +162,6 @@ private:
     const JsonFormat& format_;
     AttachmentJsonReader attachments_;
     std::vector<Linked> linked_;
-    std::size_t clippers_ = 0;
 };
 
 bool readBones(const Value& root, SkeletonData& data, const JsonFormat& format) {
