@@ -12,6 +12,7 @@
 #include "skeleton/ConstraintJsonValues.h"
 #include "skeleton/PathConstraintTimeline.h"
 #include "skeleton/PhysicsConstraintTimeline.h"
+#include "skeleton/SequenceTimeline.h"
 #include "skeleton/TransformConstraintTimeline.h"
 
 #include <algorithm>
@@ -542,8 +543,9 @@ void AnimationJsonReader::readDeforms(const Value& skins, bool nested, std::vect
                 continue;
             }
             for (const auto& entry : slotEntry.value.GetObject()) {
-                if (nested && json::member(entry.value, "sequence") != nullptr) {
-                    skipped_.insert("sequence");
+                if (const Value* keys = nested ? json::member(entry.value, "sequence") : nullptr;
+                    keys != nullptr && keys->IsArray() && !keys->Empty()) {
+                    readSequence(slot, skin->find(slot, entry.name.GetString()), entry.name.GetString(), *keys, out);
                 }
                 const Value* keys = nested ? json::member(entry.value, "deform") : &entry.value;
                 if (keys == nullptr || !keys->IsArray() || keys->Empty()) {
@@ -559,6 +561,32 @@ void AnimationJsonReader::readDeforms(const Value& skins, bool nested, std::vect
             }
         }
     }
+}
+
+void AnimationJsonReader::readSequence(int slot, const Attachment* attachment, const char* key, const Value& keys,
+                                       std::vector<std::unique_ptr<Timeline>>& out) const {
+    if (attachment == nullptr || attachment->frames.empty()) {
+        engine::log("skeleton %s: an animation plays the sequence of '%s', which has none; skipped",
+                    format_.nameForLog.c_str(), key);
+        return;
+    }
+    static const char* const kModes[] = {"hold", "once", "loop", "pingpong", "onceReverse", "loopReverse",
+                                         "pingpongReverse"};
+    std::vector<SequenceTimeline::Key> sequenceKeys;
+    float delay = 0; // a key without one keeps the previous key's
+    for (const Value& key : keys.GetArray()) {
+        const std::string mode = json::string(key, "mode", "hold");
+        SequenceMode parsed = SequenceMode::Hold;
+        for (int i = 0; i < 7; ++i) {
+            parsed = mode == kModes[i] ? static_cast<SequenceMode>(i) : parsed;
+        }
+        delay = json::number(key, "delay", delay);
+        const float index = std::clamp(json::number(key, "index", 0), 0.0f, 1e6f);
+        sequenceKeys.push_back({json::number(key, "time", 0), parsed, static_cast<int>(index), delay});
+    }
+    std::stable_sort(sequenceKeys.begin(), sequenceKeys.end(),
+                     [](const SequenceTimeline::Key& a, const SequenceTimeline::Key& b) { return a.time < b.time; });
+    out.push_back(std::make_unique<SequenceTimeline>(slot, *attachment, std::move(sequenceKeys)));
 }
 
 // Keys list changes from `offset` on; unweighted ones become whole vertex arrays here.

@@ -13,10 +13,19 @@
 
 #include "engine/base/Color.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace skeleton {
+
+// One picture of a sequence: the region's page and texture coordinates, and for a region attachment
+// its quad's corners (strip offsets may differ from frame to frame).
+struct SequenceFrame {
+    int page = -1;
+    std::vector<float> vertices; // regions only
+    std::vector<float> uvs;
+};
 
 struct Attachment {
     std::string name;
@@ -35,10 +44,22 @@ struct Attachment {
     bool closed = false;        // path: the last point runs on to the first
     bool constantSpeed = true;  // path: measured afresh each frame, else `lengths` is used
     std::vector<float> lengths; // path: cumulative length at the end of each curve
+    // A sequence shows one of `frames` (the slot's sequence index, or setupFrame when that is -1);
+    // `vertices`, `uvs` and `page` hold the setup frame's. Empty: no sequence.
+    std::vector<SequenceFrame> frames;
+    int setupFrame = 0;
     // A linked mesh that follows its parent's deform keys points at that parent (skin data: stable).
     const Attachment* timelineParent = nullptr;
 
     [[nodiscard]] bool isWeighted() const { return !bones.empty(); }
+    // The frame a slot's sequence index shows; null without a sequence.
+    [[nodiscard]] const SequenceFrame* frame(int sequenceIndex) const {
+        if (frames.empty()) {
+            return nullptr;
+        }
+        const int index = sequenceIndex < 0 ? setupFrame : sequenceIndex;
+        return &frames[static_cast<std::size_t>(std::min(index, static_cast<int>(frames.size()) - 1))];
+    }
     // The attachment whose deform keys drive this one.
     [[nodiscard]] const Attachment* deformSource() const { return timelineParent != nullptr ? timelineParent : this; }
     // Floats in a deform array: x, y per vertex, or dx, dy per influence.

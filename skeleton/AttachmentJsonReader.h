@@ -7,6 +7,7 @@
 #include "skeleton/JsonFormat.h"
 #include "skeleton/JsonValues.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,8 +30,11 @@ public:
                                                  const Attachment& parent) const;
 
 private:
-    [[nodiscard]] const AtlasRegion* regionFor(const json::Value& object, const std::string& key,
-                                               std::string& name) const;
+    using PlaceFrame = std::function<void(const AtlasRegion& region, Attachment& attachment)>;
+    [[nodiscard]] const AtlasRegion* findRegion(const std::string& key, const std::string& path) const;
+    [[nodiscard]] bool resolveRegions(const json::Value& object, const std::string& key, Attachment& attachment,
+                                      const PlaceFrame& placeFrame) const;
+    void placeQuad(const json::Value& object, const AtlasRegion& region, Attachment& quad) const;
     [[nodiscard]] bool readVertices(const json::Value& object, Attachment& mesh) const;
     void mapUVs(const AtlasRegion& region, Attachment& mesh) const;
 

@@ -71,6 +71,7 @@ void Skeleton::setSlotsToSetupPose() {
         attachmentKeys_[i].clear();
         slot.attachment = nullptr;
         slot.deform.clear();
+        slot.sequenceIndex = -1;
         setAttachment(static_cast<int>(i), slot.data->attachmentName);
     }
 }
@@ -389,6 +390,9 @@ void Skeleton::setAttachment(int slot, const std::string& key) {
                           old->deformSource() == found->deformSource();
     if (found != old && (data_->isLegacy() || !sameKeys)) {
         target.deform.clear();
+    }
+    if (found != old) {
+        target.sequenceIndex = -1;
     }
     target.attachment = found;
 }

@@ -31,7 +31,10 @@ void SkeletonDrawer::computeVertices(const Skeleton& skeleton, const Slot& slot,
     out.resize(static_cast<std::size_t>(attachment.vertexCount) * 2);
     const bool deformed = !slot.deform.empty() && slot.deform.size() == attachment.deformLength();
     if (!attachment.isWeighted()) {
-        const float* v = deformed ? slot.deform.data() : attachment.vertices.data();
+        const SequenceFrame* frame = attachment.isRegion ? attachment.frame(slot.sequenceIndex) : nullptr;
+        const float* v = deformed ? slot.deform.data()
+                         : frame != nullptr ? frame->vertices.data()
+                                            : attachment.vertices.data();
         const Bone& bone = bones[slot.data->bone];
         const float a = bone.getA(), b = bone.getB(), c = bone.getC(), d = bone.getD();
         const float x = bone.getWorldX(), y = bone.getWorldY();
@@ -91,11 +94,12 @@ void SkeletonDrawer::drawSlot(const Skeleton& skeleton, const Slot& slot,
                               const std::vector<const engine::Texture*>& pages, engine::Color4F tint,
                               const engine::AffineTransform& toWorld, engine::DrawList& list) {
     const Attachment* attachment = slot.attachment;
-    if (attachment->page < 0 || static_cast<std::size_t>(attachment->page) >= pages.size() ||
-        pages[attachment->page] == nullptr) {
+    const SequenceFrame* frame = attachment->frame(slot.sequenceIndex);
+    const int page = frame != nullptr ? frame->page : attachment->page;
+    if (page < 0 || static_cast<std::size_t>(page) >= pages.size() || pages[page] == nullptr) {
         return;
     }
-    const bool premultiplied = skeleton.data().atlas->pages()[attachment->page].premultipliedAlpha;
+    const bool premultiplied = skeleton.data().atlas->pages()[page].premultipliedAlpha;
     const engine::Color4F& s = slot.color;
     const engine::Color4F& k = attachment->color;
     const float alpha = tint.a * s.a * k.a;
@@ -110,7 +114,7 @@ void SkeletonDrawer::drawSlot(const Skeleton& skeleton, const Slot& slot,
         return; // a pose driven to nonsense is not handed to the renderer
     }
     const float* positions = positions_.data();
-    const float* uvs = attachment->uvs.data();
+    const float* uvs = frame != nullptr ? frame->uvs.data() : attachment->uvs.data();
     const int* triangles = attachment->triangles.data();
     std::size_t vertexCount = static_cast<std::size_t>(attachment->vertexCount);
     std::size_t indexCount = attachment->triangles.size();
@@ -129,7 +133,7 @@ void SkeletonDrawer::drawSlot(const Skeleton& skeleton, const Slot& slot,
     for (std::size_t i = 0; i < vertexCount; ++i) {
         vertices_[i] = {toWorld.apply({positions[i * 2], positions[i * 2 + 1]}), color, {uvs[i * 2], uvs[i * 2 + 1]}};
     }
-    list.addTriangles(pages[attachment->page], blendFor(slot.data->blend, premultiplied), vertices_.data(),
+    list.addTriangles(pages[page], blendFor(slot.data->blend, premultiplied), vertices_.data(),
                       vertices_.size(), triangles, indexCount);
 }
 

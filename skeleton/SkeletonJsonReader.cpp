@@ -231,7 +231,9 @@ bool readSlots(const Value& root, SkeletonData& data, const JsonFormat& format) 
     }
     const auto tinted = std::count_if(data.slots.begin(), data.slots.end(), [](const SlotData& s) { return s.hasDarkColor; });
     if (tinted > 0) {
-        engine::log("skeleton %s: %zu slots have a dark (tint-black) colour, which is not drawn",
+        // The engine's vertex (laid out as SDL's) carries one colour, and both renderers tint with it alone.
+        engine::log("skeleton %s: %zu slots have a dark (tint-black) colour, which is not drawn: the engine's "
+                    "vertices carry one colour",
                     format.nameForLog.c_str(), static_cast<std::size_t>(tinted));
     }
     return true;
