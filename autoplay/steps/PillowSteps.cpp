@@ -23,7 +23,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 constexpr int kHitsToEnd = 15;
-constexpr float kScorePerHit = 6.66F;
+constexpr double kScorePerHit = 6.66;
 // After a hit the pillow lies on the head for 0.45 s before it drops and shows the stars.
 constexpr double kPillowDropped = 0.6;
 // A pop-up lasts a second and the pause after a hit is 3.4 s: a pet comes well within this.
@@ -177,7 +177,7 @@ Step hit(int number) {
             [number](Player& p) {
                 if (!hitPet(p, Coming::NextPopUp).empty()) {
                     p.wait(kFrame);
-                    expectBar(p, static_cast<float>(number * double{kScorePerHit}));
+                    expectBar(p, static_cast<float>(number * kScorePerHit));
                 }
             },
             Expectation::node("HeadAni_1.png", 0.5), number == 1 ? "pillow fight: a pet hit, stars over its head" : "",

@@ -219,6 +219,22 @@ TEST(Pillow_View, OnAPhoneTheLayerShiftsRightAndTheHintHitLandsWhereTheFingerIs)
     hintHit(game, view);
     EXPECT_EQ(view->getHeadStars()->getPosition(), (engine::Vec2{323 * sx, 536 * sy}));
     EXPECT_FLOAT_EQ(view->getHeadStars()->getScaleX(), sx);
+
+    // The toys and the ball hop their heights in points, not shrunk with the screen's height.
+    game.advance(2.5);
+    struct Hop {
+        const engine::Sprite* prop;
+        double toTop;
+        float height;
+    };
+    for (const Hop& hop : {Hop{view->getToy1(), 0.15, 30}, Hop{view->getToy2(), 0.16, 30},
+                           Hop{view->getBall(), 0.2, 50}}) {
+        const float restY = hop.prop->getPositionY();
+        tapLayerPoint(game, view, hop.prop->getPosition());
+        game.advance(hop.toTop);
+        EXPECT_NEAR(hop.prop->getPositionY() - restY, hop.height, 1.5);
+        game.advance(1);
+    }
 }
 
 TEST(Pillow_View, TheOpeningVoicesAndTheBackKeyComeOnTimeWhateverTheChildDoes) {
@@ -331,6 +347,15 @@ TEST(Pillow_View, DraggingThePillowHidesThePanelUntilTheTouchEndsOrIsCancelled) 
         EXPECT_FLOAT_EQ(view->getPillow()->getScaleX(), 1);
         EXPECT_EQ(game.count(TraceKind::Log, "ccp(POSX*640,POSY*450)"), 1u);
         EXPECT_EQ(game.count(TraceKind::Sound, kHit), 0u);
+
+        // Picked up again at once, while the first squeeze still runs, the pillow follows the finger.
+        game.press(640, 450);
+        game.release(640, 450);
+        game.press(640, 450);
+        EXPECT_TRUE(view->isDraggingPillow());
+        game.move(700, 500);
+        EXPECT_EQ(view->getPillow()->getPosition(), (engine::Vec2{700, 500}));
+        game.release(700, 500);
     }
 }
 
@@ -526,12 +551,12 @@ TEST(Pillow_View, FromTheHubFifteenHitsByTouchFillTheBarAndEndThePhaseThenTheNex
         previous = view->getCurrentPet();
         EXPECT_EQ(animationOf(view->getPet(previous)), "Pillow_Fight");
         if (view->getHitCount() == 14) {
-            EXPECT_FLOAT_EQ(view->getProgressBar()->getPercentage(), 93.24f);
+            EXPECT_EQ(view->getProgressBar()->getPercentage(), static_cast<float>(14 * 6.66));
             EXPECT_FALSE(Settingpillow->getNextButton()->getNumberOfRunningActions() > 0);
         }
     }
     EXPECT_EQ(misses, 3);
-    EXPECT_FLOAT_EQ(view->getProgressBar()->getPercentage(), 99.9f);
+    EXPECT_EQ(view->getProgressBar()->getPercentage(), static_cast<float>(15 * 6.66)); // worked out in double
     EXPECT_EQ(view->getPillow()->getPosition(), (engine::Vec2{760, 241}));
     const double end = game.time();
     game.clearTrace();
