@@ -245,6 +245,10 @@ TEST(DressUp_View, DoneDuringTheEntryLeavesTheTabsAndThePanelParkedAndEveryThumb
                                      "WOW YOU LOOK SO PRETTY NOW .mp3"}),
                   1u);
         EXPECT_TRUE(view->getParticles()->isPhaseBurst());
+        // The lock the entry would have cleared is cleared all the same: share and back answer.
+        EXPECT_FALSE(view->isBusy());
+        tapOn(game, view->getShareButton());
+        EXPECT_TRUE(view->isShareBusy());
     }
 }
 
