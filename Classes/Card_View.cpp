@@ -372,6 +372,10 @@ void Card_View::pickFromShelf(engine::Vec2 point) {
         if (!SceneNodes::contains(getThumbnail(i), onShelf)) {
             continue;
         }
+        // At the limit the pick is only logged: the panel, the sound and the hint stay as they are.
+        if (!stickers.hasRoom()) {
+            return;
+        }
         setPanelVisible(false);
         engine::AudioEngine::getInstance().playEffect(kTap);
         hideHint();

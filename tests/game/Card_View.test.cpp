@@ -395,13 +395,25 @@ TEST_F(CardTest, TheCardHoldsAtMostTwoHundredStickers) {
     openShelf();
     const engine::Vec2 thumb = onScreen(card->getThumbnail(0));
     const engine::Vec2 onCard = screenPoint(card, {500, 450 - Card_View::dragOffset()});
-    for (int i = 0; i < 205; ++i) {
+    for (int i = 0; i < 200; ++i) {
         game->press(thumb.x, thumb.y);
+        game->move(onCard.x, onCard.y);
+        game->release(onCard.x, onCard.y);
+    }
+    ASSERT_EQ(card->getStickers().count(), 200);
+    // A pick at the limit is only logged: no click, the panel stays, the finger holds nothing.
+    game->clearTrace();
+    for (int i = 0; i < 5; ++i) {
+        game->press(thumb.x, thumb.y);
+        EXPECT_TRUE(card->getSettingPanel()->getPanelMenu()->isVisible());
+        EXPECT_FALSE(card->getStickers().isDraggingNew() || card->getStickers().isDraggingPlaced());
         game->move(onCard.x, onCard.y);
         game->release(onCard.x, onCard.y);
     }
     EXPECT_EQ(card->getStickers().count(), 200);
     EXPECT_EQ(game->count(TraceKind::Log, "Card_View: 200 stickers on the card already; no more are made"), 5u);
+    EXPECT_EQ(sounds(kTap), 0u);
+    EXPECT_EQ(sounds(kPut), 0u);
     EXPECT_NE(card->getChildByTag(199), nullptr);
     EXPECT_EQ(card->getChildByTag(200), nullptr);
 }
