@@ -8,6 +8,7 @@
 #include "Classes/HintAnimation.h"
 #include "Classes/ParticleSetup.h"
 #include "Classes/SettingPanel.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
@@ -189,6 +190,41 @@ TEST_F(CardTest, CreationQuietsTheSoundReportsTheScreenAndSpeaksAfterASecond) {
     game->backKey();
     game->advance(1.1);
     EXPECT_EQ(game->runningSceneName(), "Level_Selection");
+}
+
+TEST_F(CardTest, AnOddDrawOutOfAHundredPraisesWithTheComplimentTheNextDrawsLowBitsName) {
+    const char* const compliments[] = {"FABULOUS .mp3",       "GREAT .mp3",     "I LOVE IT .mp3", "MARVELOUS .mp3",
+                                       "THAT'S AMAZING .mp3", "VERY GOOD .mp3", "WONDERFUL .mp3", "WOW THIS IS NICE .mp3"};
+    open();
+    nextCard();
+    game->advance(1.5); // the card's sparkle has stopped drawing numbers
+    int praised = 0;
+    int silent = 0;
+    for (uint64_t seed = 100; seed < 140; ++seed) {
+        SCOPED_TRACE(seed);
+        engine::seedRandom(seed);
+        const uint32_t chance = engine::random32();
+        const uint32_t pick = engine::random32();
+        engine::seedRandom(seed);
+        game->clearTrace();
+        tap(card->getTextButton()); // its sparkle starts after 0.3 s, past the compliment's 0.2 s
+        game->advance(0.25);
+        std::size_t heard = 0;
+        for (const char* compliment : compliments) {
+            heard += sounds(("playEffect " + std::string(compliment)).c_str());
+        }
+        if (chance % 100 % 2 == 1) {
+            ++praised;
+            EXPECT_EQ(heard, 1u);
+            EXPECT_EQ(sounds(("playEffect " + std::string(compliments[pick & 7U])).c_str()), 1u);
+        } else {
+            ++silent;
+            EXPECT_EQ(heard, 0u);
+        }
+        game->advance(0.5);
+    }
+    EXPECT_GT(praised, 0);
+    EXPECT_GT(silent, 0);
 }
 
 TEST_F(CardTest, TextAndStickerButtonsAreDeadUntilTheFirstCard) {
