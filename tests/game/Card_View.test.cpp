@@ -165,8 +165,7 @@ TEST_F(CardTest, EveryNodeStandsInDrawingOrderWhereTheLayoutPutsIt) {
     const engine::MenuItemImage* next = card->getPageNext();
     EXPECT_EQ(previous->getOpacity(), 150);
     EXPECT_EQ(previous->getParent()->getPosition(), (engine::Vec2{511, 74}));
-    EXPECT_FLOAT_EQ(next->getPosition().x - previous->getPosition().x,
-                    835 + previous->getBoundingBox().size.width);
+    EXPECT_FLOAT_EQ(next->getPosition().x - previous->getPosition().x, 835 + previous->getBoundingBox().size.width);
     EXPECT_EQ(card->getCloseButton()->getPosition(), (engine::Vec2{931, 140}));
     EXPECT_EQ(card->getCloseButton()->getParent()->getLocalZOrder(), 210);
 }
@@ -193,8 +192,9 @@ TEST_F(CardTest, CreationQuietsTheSoundReportsTheScreenAndSpeaksAfterASecond) {
 }
 
 TEST_F(CardTest, AnOddDrawOutOfAHundredPraisesWithTheComplimentTheNextDrawsLowBitsName) {
-    const char* const compliments[] = {"FABULOUS .mp3",       "GREAT .mp3",     "I LOVE IT .mp3", "MARVELOUS .mp3",
-                                       "THAT'S AMAZING .mp3", "VERY GOOD .mp3", "WONDERFUL .mp3", "WOW THIS IS NICE .mp3"};
+    const char* const compliments[] = {"FABULOUS .mp3",  "GREAT .mp3",           "I LOVE IT .mp3",
+                                       "MARVELOUS .mp3", "THAT'S AMAZING .mp3",  "VERY GOOD .mp3",
+                                       "WONDERFUL .mp3", "WOW THIS IS NICE .mp3"};
     open();
     nextCard();
     game->advance(1.5); // the card's sparkle has stopped drawing numbers
@@ -516,9 +516,8 @@ TEST_F(CardTest, EachWordingStandsWhereItsCardDesignPutsIt) {
         int design, layout;
         float x, y, scale;
     };
-    const Case cases[] = {{1, 2, -20, 0, 1}, {2, 1, 330, -10, 1}, {3, 1, -40, -20, 1},
-                          {4, 2, 310, -5, 1}, {5, 1, 285, -10, 0.85f}, {5, 2, 300, -5, 0.9f},
-                          {5, 3, 285, 0, 0.85f}};
+    const Case cases[] = {{1, 2, -20, 0, 1},       {2, 1, 330, -10, 1},   {3, 1, -40, -20, 1},  {4, 2, 310, -5, 1},
+                          {5, 1, 285, -10, 0.85f}, {5, 2, 300, -5, 0.9f}, {5, 3, 285, 0, 0.85f}};
     open();
     int design = 0;
     for (const Case& c : cases) {
@@ -748,8 +747,8 @@ TEST(CardShots, EveryDesignWithEveryWordingTheShelfAndAFinishedCard) {
     if (folder.empty()) {
         GTEST_SKIP() << "SNUGGLE_REVIEW_SHOTS is not set";
     }
-    for (const DriverOptions& options : {device("en"), device("en", 1136, 640), device("de"),
-                                         device("de", 1136, 640)}) {
+    for (const DriverOptions& options :
+         {device("en"), device("en", 1136, 640), device("de"), device("de", 1136, 640)}) {
         GameDriver game(options);
         ASSERT_TRUE(game.launch());
         auto* card = openScreen<Card_View>(game, SceneId::Card_View);
