@@ -10,9 +10,16 @@ namespace {
 const engine::Vec2 kParked{10000, 10000};
 }
 
+bool CardStickers::hasRoom() const {
+    if (sticker_count < kMaxStickers) {
+        return true;
+    }
+    engine::log("Card_View: %d stickers on the card already; no more are made", kMaxStickers);
+    return false;
+}
+
 bool CardStickers::create(int number, engine::Vec2 point) {
-    if (sticker_count >= kMaxStickers) {
-        engine::log("Card_View: %d stickers on the card already; no more are made", kMaxStickers);
+    if (!hasRoom()) {
         return false;
     }
     const std::string picture = "card_sticker_" + std::to_string(number) + ".png";

@@ -28,8 +28,10 @@ public:
 
     // A new touch has begun: it has created no sticker yet.
     void beginTouch() { createdTag = -1; }
-    // Creates sticker `number` (1 to 30) at `point` and makes it the held one; false (logged) at the
-    // limit or when the picture cannot be loaded.
+    // Another sticker may be made; false (logged) at the limit.
+    [[nodiscard]] bool hasRoom() const;
+    // Creates sticker `number` (1 to 30) at `point` and makes it the held one; false at the limit
+    // (logged) or when the picture cannot be loaded.
     bool create(int number, engine::Vec2 point);
     // Raises every sticker under `point`; the one with the highest tag ends up held. Returns how many.
     int pickUp(engine::Vec2 point);

@@ -73,8 +73,8 @@ void addLabel(engine::Layer* layer, const LabelSpec& spec, float width, bool lay
     const std::string text = QelMultiLanguageString(spec.key);
     // Read right after the lookup, which leaves the device's own language in LanguageID.
     const bool narrow = layoutFiveText && (LanguageID == kLanguageAfrikaans || LanguageID == kLanguageBelarusian);
-    auto* label = engine::Label::createWithTTF(text, spec.font, narrow ? kNarrowLayoutFiveText : spec.size,
-                                               {width, 0}, engine::TextHAlignment::Center);
+    auto* label = engine::Label::createWithTTF(text, spec.font, narrow ? kNarrowLayoutFiveText : spec.size, {width, 0},
+                                               engine::TextHAlignment::Center);
     if (label == nullptr) {
         return;
     }
@@ -132,8 +132,7 @@ void CardWording::show(int layout, int previous, int design) {
     if (shown == nullptr) {
         return;
     }
-    const engine::Vec2 offset =
-        kOffsets[static_cast<std::size_t>(design - 1)][static_cast<std::size_t>(layout - 1)];
+    const engine::Vec2 offset = kOffsets[static_cast<std::size_t>(design - 1)][static_cast<std::size_t>(layout - 1)];
     shown->setPosition(SceneNodes::designPoint(offset.x, offset.y));
     shown->setScale(scaleOnDesign(design, layout));
 }

@@ -37,9 +37,9 @@ constexpr float kJellyStep = 0.1F;
 constexpr float kSoundSeconds = 1.0F;
 const engine::Vec2 kParked{10000, 10000};
 
-constexpr std::array<const char*, 8> kCompliments = {
-    "FABULOUS .mp3",     "GREAT .mp3",     "I LOVE IT .mp3",  "MARVELOUS .mp3",
-    "THAT'S AMAZING .mp3", "VERY GOOD .mp3", "WONDERFUL .mp3", "WOW THIS IS NICE .mp3"};
+constexpr std::array<const char*, 8> kCompliments = {"FABULOUS .mp3",  "GREAT .mp3",           "I LOVE IT .mp3",
+                                                     "MARVELOUS .mp3", "THAT'S AMAZING .mp3",  "VERY GOOD .mp3",
+                                                     "WONDERFUL .mp3", "WOW THIS IS NICE .mp3"};
 
 constexpr std::array<engine::Vec2, Card_View::kPerPage> kSlots = {
     {{175, 76}, {343, 79}, {520, 81}, {674, 81}, {826, 83}}};
@@ -94,8 +94,7 @@ bool Card_View::buildContent() {
     engine::AudioEngine::getInstance().stopAllEffects();
     const engine::Vec2 scaled = SceneNodes::designScale();
     SceneNodes::addSprite(this, isIphone5 ? "card_iphone_background.png" : "card_ipad-background.png",
-                          {My_ScreenSize.width / 2, My_ScreenSize.height / 2},
-                          isIphone5 ? engine::Vec2{1, 1} : scaled);
+                          {My_ScreenSize.width / 2, My_ScreenSize.height / 2}, isIphone5 ? engine::Vec2{1, 1} : scaled);
     buildWidgets();
     card_picture = SceneNodes::addSprite(this, "card_1.png", SceneNodes::designPoint(510, 455), {0, scaled.y});
     if (card_picture != nullptr) {
@@ -371,6 +370,10 @@ void Card_View::pickFromShelf(engine::Vec2 point) {
     for (int i = page_first; i < page_end; ++i) {
         if (!SceneNodes::contains(getThumbnail(i), onShelf)) {
             continue;
+        }
+        // At the limit the pick is only logged: the panel, the sound and the hint stay as they are.
+        if (!stickers.hasRoom()) {
+            return;
         }
         setPanelVisible(false);
         engine::AudioEngine::getInstance().playEffect(kTap);

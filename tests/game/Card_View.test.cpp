@@ -8,6 +8,7 @@
 #include "Classes/HintAnimation.h"
 #include "Classes/ParticleSetup.h"
 #include "Classes/SettingPanel.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
@@ -164,8 +165,7 @@ TEST_F(CardTest, EveryNodeStandsInDrawingOrderWhereTheLayoutPutsIt) {
     const engine::MenuItemImage* next = card->getPageNext();
     EXPECT_EQ(previous->getOpacity(), 150);
     EXPECT_EQ(previous->getParent()->getPosition(), (engine::Vec2{511, 74}));
-    EXPECT_FLOAT_EQ(next->getPosition().x - previous->getPosition().x,
-                    835 + previous->getBoundingBox().size.width);
+    EXPECT_FLOAT_EQ(next->getPosition().x - previous->getPosition().x, 835 + previous->getBoundingBox().size.width);
     EXPECT_EQ(card->getCloseButton()->getPosition(), (engine::Vec2{931, 140}));
     EXPECT_EQ(card->getCloseButton()->getParent()->getLocalZOrder(), 210);
 }
@@ -189,6 +189,42 @@ TEST_F(CardTest, CreationQuietsTheSoundReportsTheScreenAndSpeaksAfterASecond) {
     game->backKey();
     game->advance(1.1);
     EXPECT_EQ(game->runningSceneName(), "Level_Selection");
+}
+
+TEST_F(CardTest, AnOddDrawOutOfAHundredPraisesWithTheComplimentTheNextDrawsLowBitsName) {
+    const char* const compliments[] = {"FABULOUS .mp3",  "GREAT .mp3",           "I LOVE IT .mp3",
+                                       "MARVELOUS .mp3", "THAT'S AMAZING .mp3",  "VERY GOOD .mp3",
+                                       "WONDERFUL .mp3", "WOW THIS IS NICE .mp3"};
+    open();
+    nextCard();
+    game->advance(1.5); // the card's sparkle has stopped drawing numbers
+    int praised = 0;
+    int silent = 0;
+    for (uint64_t seed = 100; seed < 140; ++seed) {
+        SCOPED_TRACE(seed);
+        engine::seedRandom(seed);
+        const uint32_t chance = engine::random32();
+        const uint32_t pick = engine::random32();
+        engine::seedRandom(seed);
+        game->clearTrace();
+        tap(card->getTextButton()); // its sparkle starts after 0.3 s, past the compliment's 0.2 s
+        game->advance(0.25);
+        std::size_t heard = 0;
+        for (const char* compliment : compliments) {
+            heard += sounds(("playEffect " + std::string(compliment)).c_str());
+        }
+        if (chance % 100 % 2 == 1) {
+            ++praised;
+            EXPECT_EQ(heard, 1u);
+            EXPECT_EQ(sounds(("playEffect " + std::string(compliments[pick & 7U])).c_str()), 1u);
+        } else {
+            ++silent;
+            EXPECT_EQ(heard, 0u);
+        }
+        game->advance(0.5);
+    }
+    EXPECT_GT(praised, 0);
+    EXPECT_GT(silent, 0);
 }
 
 TEST_F(CardTest, TextAndStickerButtonsAreDeadUntilTheFirstCard) {
@@ -395,13 +431,25 @@ TEST_F(CardTest, TheCardHoldsAtMostTwoHundredStickers) {
     openShelf();
     const engine::Vec2 thumb = onScreen(card->getThumbnail(0));
     const engine::Vec2 onCard = screenPoint(card, {500, 450 - Card_View::dragOffset()});
-    for (int i = 0; i < 205; ++i) {
+    for (int i = 0; i < 200; ++i) {
         game->press(thumb.x, thumb.y);
+        game->move(onCard.x, onCard.y);
+        game->release(onCard.x, onCard.y);
+    }
+    ASSERT_EQ(card->getStickers().count(), 200);
+    // A pick at the limit is only logged: no click, the panel stays, the finger holds nothing.
+    game->clearTrace();
+    for (int i = 0; i < 5; ++i) {
+        game->press(thumb.x, thumb.y);
+        EXPECT_TRUE(card->getSettingPanel()->getPanelMenu()->isVisible());
+        EXPECT_FALSE(card->getStickers().isDraggingNew() || card->getStickers().isDraggingPlaced());
         game->move(onCard.x, onCard.y);
         game->release(onCard.x, onCard.y);
     }
     EXPECT_EQ(card->getStickers().count(), 200);
     EXPECT_EQ(game->count(TraceKind::Log, "Card_View: 200 stickers on the card already; no more are made"), 5u);
+    EXPECT_EQ(sounds(kTap), 0u);
+    EXPECT_EQ(sounds(kPut), 0u);
     EXPECT_NE(card->getChildByTag(199), nullptr);
     EXPECT_EQ(card->getChildByTag(200), nullptr);
 }
@@ -468,9 +516,8 @@ TEST_F(CardTest, EachWordingStandsWhereItsCardDesignPutsIt) {
         int design, layout;
         float x, y, scale;
     };
-    const Case cases[] = {{1, 2, -20, 0, 1}, {2, 1, 330, -10, 1}, {3, 1, -40, -20, 1},
-                          {4, 2, 310, -5, 1}, {5, 1, 285, -10, 0.85f}, {5, 2, 300, -5, 0.9f},
-                          {5, 3, 285, 0, 0.85f}};
+    const Case cases[] = {{1, 2, -20, 0, 1},       {2, 1, 330, -10, 1},   {3, 1, -40, -20, 1},  {4, 2, 310, -5, 1},
+                          {5, 1, 285, -10, 0.85f}, {5, 2, 300, -5, 0.9f}, {5, 3, 285, 0, 0.85f}};
     open();
     int design = 0;
     for (const Case& c : cases) {
@@ -700,8 +747,8 @@ TEST(CardShots, EveryDesignWithEveryWordingTheShelfAndAFinishedCard) {
     if (folder.empty()) {
         GTEST_SKIP() << "SNUGGLE_REVIEW_SHOTS is not set";
     }
-    for (const DriverOptions& options : {device("en"), device("en", 1136, 640), device("de"),
-                                         device("de", 1136, 640)}) {
+    for (const DriverOptions& options :
+         {device("en"), device("en", 1136, 640), device("de"), device("de", 1136, 640)}) {
         GameDriver game(options);
         ASSERT_TRUE(game.launch());
         auto* card = openScreen<Card_View>(game, SceneId::Card_View);
