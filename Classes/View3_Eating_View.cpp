@@ -476,11 +476,20 @@ void View3_Eating_View::stopHint() {
 // ---- Picking up, dragging, letting go
 
 void View3_Eating_View::touchBegan(engine::Vec2 point) {
+    const std::array<int, kKinds> heldBefore = selections;
     for (const int kind : kPickOrder) {
         if (kind == Kind::Candy && (selection(Kind::Cupcake) != 0 || selection(Kind::Sandwich) != 0)) {
             continue;
         }
         pickUp(kind, point);
+    }
+    // A second finger that takes a piece of a kind the first finger carries would leave the carried
+    // piece wherever it was, perhaps off screen and out of reach for good: it flies home instead.
+    for (const int kind : kPickOrder) {
+        const int carried = heldBefore[static_cast<std::size_t>(kind - 1)];
+        if (carried != 0 && carried != getSelection(kind)) {
+            sendHome(kind, carried);
+        }
     }
 }
 
@@ -590,16 +599,15 @@ void View3_Eating_View::eat(int guest) {
 }
 
 void View3_Eating_View::touchEnded(engine::Vec2 /*point*/) {
-    bool held = false;
+    const bool held = std::any_of(selections.begin(), selections.end(), [](int piece) { return piece != 0; });
+    if (held && Settingeating != nullptr) {
+        Settingeating->ShowSettingPanel();
+    }
     for (const int kind : kPickOrder) {
         const int piece = getSelection(kind);
         if (piece != 0) {
-            held = true;
             sendHome(kind, piece);
         }
-    }
-    if (held && Settingeating != nullptr) {
-        Settingeating->ShowSettingPanel();
     }
     selections.fill(0);
 }

@@ -456,6 +456,38 @@ TEST(View3_Eating_View, ACakeAndACandyHeldTogetherBothFlyHomeWhenTheFingerLifts)
     }
 }
 
+// Two fingers on the table: the cake the first one carried to the top edge is not left out of reach
+// when the second takes another cake.
+TEST(View3_Eating_View, ACarriedPieceFliesHomeWhenASecondFingerTakesAnotherOfItsKind) {
+    GameDriver game;
+    ASSERT_TRUE(game.launch());
+    View* view = openEating(game);
+    ASSERT_NE(view, nullptr);
+    game.advance(0.5);
+    const engine::Vec2 first = centre(view->getPiece(View::Cake, 1));
+    game.press(first.x, first.y, 1);
+    const int carried = view->getSelection(View::Cake);
+    ASSERT_NE(carried, 0);
+    game.move(first.x, 760, 1);
+    game.frames(1);
+    ASSERT_GT(view->getPiece(View::Cake, carried)->getPositionY(), 768);
+    const int other = carried == 4 ? 5 : 4;
+    const engine::Vec2 second = centre(view->getPiece(View::Cake, other));
+    game.press(second.x, second.y, 2);
+    const int taken = view->getSelection(View::Cake);
+    ASSERT_NE(taken, carried);
+    game.release(second.x, second.y, 2);
+    game.release(first.x, 760, 1);
+    game.advance(0.3);
+    const engine::Vec2 homes[] = {{642, 157}, {554, 160}, {598, 171}, {618, 140}, {579, 140}};
+    const int returnZ[] = {1, 2, 1, 2, 3};
+    for (const int piece : {carried, taken}) {
+        SCOPED_TRACE(piece);
+        EXPECT_EQ(view->getPiece(View::Cake, piece)->getPosition(), homes[piece - 1]);
+        EXPECT_EQ(view->getPiece(View::Cake, piece)->getLocalZOrder(), returnZ[piece - 1]);
+    }
+}
+
 TEST(View3_Eating_View, AFeedingOfAHiddenWishBeforeTheFirstBubbleOpensOnlyOneBubble) {
     GameDriver game;
     ASSERT_TRUE(game.launch());
