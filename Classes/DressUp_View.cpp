@@ -186,7 +186,7 @@ void DressUp_View::buildLayout() {
     home_button = SceneNodes::addSprite(this, "Setting_2_1.png", {kParked, kParked}, {mean, mean}, kButtonZOrder);
     share_button = SceneNodes::addSprite(this, "Setting_5_1.png", {kParked, kParked}, {mean, mean}, kButtonZOrder);
     back_button = SceneNodes::addSprite(this, "stting_Pre.png", {47 * scale.x - margin, 713 * scale.y}, {mean, mean});
-    carpet = SceneNodes::addSprite(this, "DressUp_carpet.png", SceneNodes::designPoint(596, 80), scale);
+    SceneNodes::addSprite(this, "DressUp_carpet.png", SceneNodes::designPoint(596, 80), scale);
     std::array<engine::Sprite**, kCategories> tabs = {&dress_tab, &cap_tab, &goggles_tab};
     for (std::size_t c = 0; c < kCategories; ++c) {
         *tabs[c] = SceneNodes::addSprite(this, kLooks[c].tabOff, {-200 * scale.x, kLooks[c].tabY * scale.y},

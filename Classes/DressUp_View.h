@@ -139,7 +139,6 @@ private:
     int worn_cap = 0;
     int worn_goggles = 0;
     int category = 1;
-    engine::Sprite* carpet = nullptr;
     engine::Sprite* dress_tab = nullptr;
     engine::Sprite* cap_tab = nullptr;
     engine::Sprite* goggles_tab = nullptr;

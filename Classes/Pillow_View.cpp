@@ -244,9 +244,9 @@ void Pillow_View::buildHeadStars() {
 void Pillow_View::buildFurniture() {
     const engine::Vec2 scaled = SceneNodes::designScale();
     const float mean = designScaleMean();
-    sofa1 = SceneNodes::addSprite(this, "Pillow_sofa_1.png", at({337, 226}), scaled);
-    sofa2 = SceneNodes::addSprite(this, "Pillow_sofa_2.png", at({752, 230}), scaled);
-    frontTable = SceneNodes::addSprite(this, "Pillow_table.png", at({553, 66}), scaled);
+    SceneNodes::addSprite(this, "Pillow_sofa_1.png", at({337, 226}), scaled);
+    SceneNodes::addSprite(this, "Pillow_sofa_2.png", at({752, 230}), scaled);
+    SceneNodes::addSprite(this, "Pillow_table.png", at({553, 66}), scaled);
     ballShadow = SceneNodes::addSprite(this, "Pillow_ball_shadow.png", at({90, 54}), {mean, mean});
     ball = SceneNodes::addSprite(this, "Pillow_ball.png", at({92, 96}), {mean, mean});
     toy1 = SceneNodes::addSprite(this, "Pillow_toy_1.png", at({586, 104}), scaled);
@@ -256,7 +256,7 @@ void Pillow_View::buildFurniture() {
 
 void Pillow_View::buildScore() {
     const engine::Vec2 scaled = SceneNodes::designScale();
-    progressFrame = SceneNodes::addSprite(this, "pregress-bar.png", at({519, 743}), scaled);
+    SceneNodes::addSprite(this, "pregress-bar.png", at({519, 743}), scaled);
     progressBar = engine::ProgressTimer::create(engine::Sprite::create("pregress-bar1.png"));
     if (progressBar != nullptr) {
         progressBar->setName("pregress-bar1.png");

@@ -122,9 +122,6 @@ private:
     PillowRoom room;
     engine::Sprite* ball = nullptr;
     engine::Sprite* ballShadow = nullptr;
-    engine::Sprite* sofa1 = nullptr;
-    engine::Sprite* sofa2 = nullptr;
-    engine::Sprite* frontTable = nullptr;
     engine::Sprite* toy1 = nullptr;
     engine::Sprite* toy2 = nullptr;
     engine::Sprite* pillow = nullptr;
@@ -136,7 +133,6 @@ private:
     int currentPet = 0;
     engine::Label* greatLabel = nullptr;
     engine::Label* missedLabel = nullptr;
-    engine::Sprite* progressFrame = nullptr;
     engine::ProgressTimer* progressBar = nullptr;
     bool missVoiceLock = false;
     engine::Sprite* hintRing = nullptr;

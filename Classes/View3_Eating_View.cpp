@@ -259,9 +259,8 @@ void View3_Eating_View::buildTable(bool phone) {
     if (phone) {
         setPositionX(getPositionX() + static_cast<float>(I5_Width));
     }
-    background = SceneNodes::addSprite(this, phone ? "view_3_ iphone_background.png" : "view_3_ ipad_background.png",
-                                       {My_ScreenSize.width / 2, My_ScreenSize.height / 2},
-                                       phone ? engine::Vec2{1, 1} : scaled);
+    SceneNodes::addSprite(this, phone ? "view_3_ iphone_background.png" : "view_3_ ipad_background.png",
+                          {My_ScreenSize.width / 2, My_ScreenSize.height / 2}, phone ? engine::Vec2{1, 1} : scaled);
     const std::array<Point, 4> chairs = {{{195, 240}, {110, 125}, {810, 240}, {925, 125}}};
     for (std::size_t i = 0; i < chairs.size(); ++i) {
         engine::Sprite* chair = SceneNodes::addSprite(this, "view_3_ chair.png", at(chairs[i]), {mean, mean});

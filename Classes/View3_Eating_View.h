@@ -114,7 +114,6 @@ private:
 
     // Not owning: all are children of this layer.
     std::array<skeleton::SkeletonAnimation*, kGuests> guests{};
-    engine::Sprite* background = nullptr;
     engine::Sprite* bigGlassBack = nullptr;
     engine::Sprite* bigGlassFront = nullptr;
     std::array<std::array<engine::Sprite*, kPieces>, kKinds> pieces{}; // [kind - 1][piece - 1]

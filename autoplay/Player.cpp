@@ -2,10 +2,13 @@
 
 #include "Classes/SceneLayer.h"
 #include "engine/base/Rect.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace {
 
@@ -158,11 +161,39 @@ std::optional<engine::Vec2> Player::centreOf(const std::string& name) const {
     return worldCentre(*node);
 }
 
+const engine::Node* Player::findShowing(const std::string& picture) const {
+    for (const engine::Node* node : visibleNodes()) {
+        if (pictureOf(*node) == picture) {
+            return node;
+        }
+    }
+    return nullptr;
+}
+
 engine::Vec2 Player::worldCentre(const engine::Node& node) {
     const engine::Rect box = node.getBoundingBox();
     const engine::Node* parent = node.getParent();
     const engine::Vec2 middle{box.getMidX(), box.getMidY()};
     return parent != nullptr ? parent->convertToWorldSpace(middle) : middle;
+}
+
+engine::Rect Player::worldBox(const engine::Node& node) {
+    const engine::Rect box = node.getBoundingBox();
+    const engine::Node* parent = node.getParent();
+    if (parent == nullptr) {
+        return box;
+    }
+    const engine::Vec2 low = parent->convertToWorldSpace(box.origin);
+    const engine::Vec2 high = parent->convertToWorldSpace({box.getMaxX(), box.getMaxY()});
+    return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
+}
+
+std::string Player::pictureOf(const engine::Node& node) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+    if (sprite == nullptr || sprite->getTexture() == nullptr) {
+        return {};
+    }
+    return std::filesystem::path(sprite->getTexture()->getPath()).filename().string();
 }
 
 void Player::fail(const std::string& why) {

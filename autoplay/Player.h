@@ -17,7 +17,8 @@
 
 namespace engine {
 class Node;
-}
+struct Rect;
+} // namespace engine
 
 class Player {
 public:
@@ -46,6 +47,8 @@ public:
 
     // Game time.
     void wait(double seconds);
+    // Frames until `done` holds; false after `timeout` game seconds. Notes no failure.
+    bool waitUntil(const std::function<bool()>& done, double timeout);
     // The scene `className` is running (already, or within `timeout`).
     bool waitForScene(const std::string& className, double timeout);
     // An entry of that kind and text recorded from this call on, within `timeout`.
@@ -58,8 +61,14 @@ public:
     [[nodiscard]] const engine::Node* findNode(const std::string& name) const;
     [[nodiscard]] std::vector<const engine::Node*> visibleNodes() const;
     [[nodiscard]] std::optional<engine::Vec2> centreOf(const std::string& name) const;
+    // The first visible node drawn with that picture (a texture's file name), whatever its name.
+    [[nodiscard]] const engine::Node* findShowing(const std::string& picture) const;
     // The centre of the node's bounding box in world space (design points).
     [[nodiscard]] static engine::Vec2 worldCentre(const engine::Node& node);
+    // The node's bounding box in world space.
+    [[nodiscard]] static engine::Rect worldBox(const engine::Node& node);
+    // The file name of the picture a sprite shows; empty for anything else.
+    [[nodiscard]] static std::string pictureOf(const engine::Node& node);
     [[nodiscard]] std::string scene() const { return game_.runningSceneName(); }
     [[nodiscard]] double time() const { return game_.time(); }
     [[nodiscard]] GameDriver& game() const { return game_; }
@@ -74,8 +83,6 @@ public:
 
 private:
     [[nodiscard]] bool seenFrom(std::size_t first, TraceKind kind, const std::string& text) const;
-    // Frames until `done` holds or `timeout` game seconds pass.
-    bool waitUntil(const std::function<bool()>& done, double timeout);
 
     GameDriver& game_;
     ShotSink shots_;

@@ -16,7 +16,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 namespace steps {
@@ -55,35 +54,6 @@ std::string numbered(const char* prefix, int number) {
     return prefix + std::to_string(number) + ".png";
 }
 
-std::string pictureOf(const engine::Node& node) {
-    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
-    if (sprite == nullptr || sprite->getTexture() == nullptr) {
-        return {};
-    }
-    return std::filesystem::path(sprite->getTexture()->getPath()).filename().string();
-}
-
-// The first visible sprite showing that picture, whatever its name.
-const engine::Node* showing(const Player& p, const std::string& picture) {
-    for (const engine::Node* node : p.visibleNodes()) {
-        if (pictureOf(*node) == picture) {
-            return node;
-        }
-    }
-    return nullptr;
-}
-
-engine::Rect worldBox(const engine::Node& node) {
-    const engine::Rect box = node.getBoundingBox();
-    const engine::Node* parent = node.getParent();
-    if (parent == nullptr) {
-        return box;
-    }
-    const engine::Vec2 low = parent->convertToWorldSpace(box.origin);
-    const engine::Vec2 high = parent->convertToWorldSpace({box.getMaxX(), box.getMaxY()});
-    return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
-}
-
 // The part of a sprite's picture that is drawn (not see-through), in world space; the whole box for
 // anything else. A label's box is its wrapping width, its ink only the words.
 engine::Rect inkBox(const engine::Node& node) {
@@ -91,7 +61,7 @@ engine::Rect inkBox(const engine::Node& node) {
     const engine::Texture* texture = sprite != nullptr ? sprite->getTexture() : nullptr;
     const uint8_t* pixels = texture != nullptr ? texture->getPixels() : nullptr;
     if (pixels == nullptr) {
-        return worldBox(node);
+        return Player::worldBox(node);
     }
     const int wide = texture->getPixelsWide();
     const int high = texture->getPixelsHigh();
@@ -117,8 +87,8 @@ engine::Rect inkBox(const engine::Node& node) {
     const float perRow = size.height / static_cast<float>(high);
     const engine::Vec2 low = node.convertToWorldSpace(
         {static_cast<float>(left) * perColumn, static_cast<float>(high - 1 - bottom) * perRow});
-    const engine::Vec2 highCorner = node.convertToWorldSpace(
-        {static_cast<float>(right + 1) * perColumn, static_cast<float>(high - top) * perRow});
+    const engine::Vec2 highCorner =
+        node.convertToWorldSpace({static_cast<float>(right + 1) * perColumn, static_cast<float>(high - top) * perRow});
     return {std::min(low.x, highCorner.x), std::min(low.y, highCorner.y), std::abs(highCorner.x - low.x),
             std::abs(highCorner.y - low.y)};
 }
@@ -144,8 +114,8 @@ const engine::Node* card(Player& p) {
 
 void cardShows(Player& p, int design) {
     const engine::Node* picture = card(p);
-    if (picture != nullptr && pictureOf(*picture) != numbered("card_", design)) {
-        p.fail("the card shows " + pictureOf(*picture) + ", not design " + std::to_string(design));
+    if (picture != nullptr && Player::pictureOf(*picture) != numbered("card_", design)) {
+        p.fail("the card shows " + Player::pictureOf(*picture) + ", not design " + std::to_string(design));
     }
 }
 
@@ -155,7 +125,7 @@ void wordingOnCard(Player& p, int layout) {
     if (picture == nullptr) {
         return;
     }
-    const engine::Rect cardBox = worldBox(*picture);
+    const engine::Rect cardBox = Player::worldBox(*picture);
     const std::string shown = "wording_" + std::to_string(layout);
     int lines = 0;
     for (const engine::Node* node : p.visibleNodes()) {
@@ -173,8 +143,8 @@ void wordingOnCard(Player& p, int layout) {
         }
         ++lines;
         if (!inside(box, cardBox)) {
-            p.fail("\"" + node->getName() + "\" of " + shown + " stands at " + describe(box) +
-                   ", beyond the card at " + describe(cardBox));
+            p.fail("\"" + node->getName() + "\" of " + shown + " stands at " + describe(box) + ", beyond the card at " +
+                   describe(cardBox));
         }
     }
     if (lines != 3) {
@@ -189,7 +159,7 @@ engine::Vec2 fingerFor(Player& p, float across, float up) {
     if (picture == nullptr) {
         return {};
     }
-    const engine::Rect box = worldBox(*picture);
+    const engine::Rect box = Player::worldBox(*picture);
     const float sy = picture->getScaleY(); // the card stands at the design's y scale
     return {box.getMidX() + across * box.size.width, box.getMidY() + up * box.size.height - kHeldAbove * sy};
 }
@@ -200,7 +170,7 @@ void stickerOnCard(Player& p, int number) {
     const engine::Node* picture = card(p);
     if (sticker == nullptr) {
         p.fail("no " + name + " on the screen");
-    } else if (picture != nullptr && !worldBox(*picture).containsPoint(Player::worldCentre(*sticker))) {
+    } else if (picture != nullptr && !Player::worldBox(*picture).containsPoint(Player::worldCentre(*sticker))) {
         p.fail(name + " lies beside the card");
     }
 }
@@ -259,12 +229,12 @@ void arrowBeats(Player& p) {
     float smallest = 0;
     float largest = 0;
     for (int frame = 0; frame < 60; ++frame) {
-        const engine::Node* arrow = showing(p, kNextArrow);
+        const engine::Node* arrow = p.findShowing(kNextArrow);
         if (arrow == nullptr) {
             p.fail("the settings panel's next arrow is not on screen");
             return;
         }
-        const float width = worldBox(*arrow).size.width;
+        const float width = Player::worldBox(*arrow).size.width;
         smallest = frame == 0 ? width : std::min(smallest, width);
         largest = std::max(largest, width);
         p.game().frames(1);
@@ -297,7 +267,7 @@ StepList cardPlay() {
                     Expectation::sound("playEffect pannel open.mp3", 1), "sticker shelf with the hint hand", 1.0});
     list.push_back({"card: the hint hand shows the way",
                     [](Player& p) {
-                        const engine::Node* hand = showing(p, kHand);
+                        const engine::Node* hand = p.findShowing(kHand);
                         if (hand == nullptr || hand->getOpacity() == 0) {
                             p.fail("no hint hand over the open shelf");
                         }
@@ -351,13 +321,14 @@ StepList cardPlay() {
                         wordingOnCard(p, kPickedWording);
                         arrowBeats(p);
                         if (p.game().count(TraceKind::Sound, kCelebration) != 1) {
-                            p.fail("the invitation was celebrated " + std::to_string(p.game().count(TraceKind::Sound, kCelebration)) + " times, not once");
+                            p.fail("the invitation was celebrated " +
+                                   std::to_string(p.game().count(TraceKind::Sound, kCelebration)) + " times, not once");
                         }
                     },
                     Expectation::node("Card_text_button.png", 0.5), "finished card with stickers", 0.5});
     list.push_back({"card: the next arrow",
                     [](Player& p) {
-                        const engine::Node* arrow = showing(p, kNextArrow);
+                        const engine::Node* arrow = p.findShowing(kNextArrow);
                         if (arrow == nullptr) {
                             p.fail("the settings panel's next arrow is not on screen");
                             return;

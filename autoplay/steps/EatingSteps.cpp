@@ -10,13 +10,10 @@
 #include "Classes/SceneLayer.h"
 #include "Classes/SceneNodes.h"
 #include "engine/base/Rect.h"
-#include "engine/render/Texture.h"
-#include "engine/scene/Sprite.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -80,36 +77,6 @@ float distance(engine::Vec2 a, engine::Vec2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-engine::Rect worldBox(const engine::Node& node) {
-    const engine::Rect box = node.getBoundingBox();
-    const engine::Node* parent = node.getParent();
-    if (parent == nullptr) {
-        return box;
-    }
-    const engine::Vec2 low = parent->convertToWorldSpace(box.origin);
-    const engine::Vec2 high =
-        parent->convertToWorldSpace({box.origin.x + box.size.width, box.origin.y + box.size.height});
-    return {low, {high.x - low.x, high.y - low.y}};
-}
-
-std::string pictureOf(const engine::Node& node) {
-    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
-    if (sprite == nullptr || sprite->getTexture() == nullptr) {
-        return {};
-    }
-    return std::filesystem::path(sprite->getTexture()->getPath()).filename().string();
-}
-
-// A visible node drawn with that picture.
-const engine::Node* showing(const Player& p, const std::string& picture) {
-    for (const engine::Node* node : p.visibleNodes()) {
-        if (pictureOf(*node) == picture) {
-            return node;
-        }
-    }
-    return nullptr;
-}
-
 std::vector<const engine::Node*> openBubbles(const Player& p) {
     std::vector<const engine::Node*> open;
     for (const engine::Node* node : p.visibleNodes()) {
@@ -153,7 +120,7 @@ std::optional<Wish> readWish(Player& p) {
             nearest = away;
         }
     }
-    const std::string picture = bubble.getChildren().empty() ? "" : pictureOf(*bubble.getChildren().front());
+    const std::string picture = bubble.getChildren().empty() ? "" : Player::pictureOf(*bubble.getChildren().front());
     for (std::size_t i = 0; i < kFoods.size(); ++i) {
         if (picture == kFoods[i].wishPicture) {
             wish.kind = static_cast<int>(i) + 1;
@@ -180,7 +147,7 @@ std::optional<Grip> gripOn(Player& p, int kind) {
     for (const engine::Node* node : p.visibleNodes()) {
         for (const Food& food : kFoods) {
             if (node->getName() == food.piece) {
-                (food.piece == wanted ? mine : others).push_back(worldBox(*node));
+                (food.piece == wanted ? mine : others).push_back(Player::worldBox(*node));
             }
         }
     }
@@ -316,7 +283,7 @@ StepList eating() {
                     "refreshments: the end, confetti and the next arrow pulsing", 1.0});
     list.push_back({"refreshments: next arrow",
                     [](Player& p) {
-                        const engine::Node* arrow = showing(p, kNextArrow);
+                        const engine::Node* arrow = p.findShowing(kNextArrow);
                         if (arrow == nullptr) {
                             p.fail("no next arrow on the settings panel");
                             return;

@@ -9,7 +9,6 @@
 
 #include "Classes/SceneLayer.h"
 #include "engine/scene/ProgressTimer.h"
-#include "engine/scene/Sprite.h"
 #include "skeleton/SkeletonAnimation.h"
 
 #include <array>
@@ -51,18 +50,6 @@ const skeleton::SkeletonAnimation* petShowing(const Player& p) {
     return nullptr;
 }
 
-// Frames until `done` holds; false after `timeout` game seconds.
-template <class Done> bool waitFor(Player& p, Done done, double timeout) {
-    const double end = p.time() + timeout;
-    while (!done()) {
-        if (p.time() >= end) {
-            return false;
-        }
-        p.game().frames(1);
-    }
-    return true;
-}
-
 enum class Coming { UpNow, NextPopUp };
 
 // A pet up and standing still. For the next pop-up, a pet still up from before sinks first and the
@@ -72,7 +59,7 @@ const skeleton::SkeletonAnimation* waitForRisenPet(Player& p, Coming which) {
     const auto nonePetUp = [&] { return petShowing(p) == nullptr; };
     const auto onePetUp = [&] { return (pet = petShowing(p)) != nullptr; };
     const bool cameUp =
-        (which == Coming::UpNow || waitFor(p, nonePetUp, kPetTimeout)) && waitFor(p, onePetUp, kPetTimeout);
+        (which == Coming::UpNow || p.waitUntil(nonePetUp, kPetTimeout)) && p.waitUntil(onePetUp, kPetTimeout);
     if (!cameUp) {
         p.fail("no pet came up in " + p.scene());
         return nullptr;
@@ -81,8 +68,7 @@ const skeleton::SkeletonAnimation* waitForRisenPet(Player& p, Coming which) {
         which == Coming::NextPopUp ? std::optional{pet->getPosition()} : std::nullopt;
     engine::Vec2 last = pet->getPosition();
     p.game().frames(1);
-    const bool risen = waitFor(
-        p,
+    const bool risen = p.waitUntil(
         [&] {
             const engine::Vec2 now = pet->getPosition();
             const bool still = now == last && now != appeared;
@@ -148,14 +134,9 @@ void expectBar(Player& p, float percentage) {
 }
 
 bool tapTexture(Player& p, const std::string& file) {
-    for (const engine::Node* node : p.visibleNodes()) {
-        const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
-        const std::string path =
-            sprite != nullptr && sprite->getTexture() != nullptr ? sprite->getTexture()->getPath() : "";
-        if (path.size() >= file.size() && path.compare(path.size() - file.size(), file.size(), file) == 0) {
-            p.tap(Player::worldCentre(*node));
-            return true;
-        }
+    if (const engine::Node* node = p.findShowing(file); node != nullptr) {
+        p.tap(Player::worldCentre(*node));
+        return true;
     }
     p.fail("nothing shows " + file + " in " + p.scene());
     return false;
@@ -220,7 +201,7 @@ StepList pillow() {
         {"pillow: no pet comes again, the next arrow",
          [](Player& p) {
              const auto petUp = [&] { return petShowing(p) != nullptr; };
-             if (waitFor(p, petUp, kQuietAfterEnd)) {
+             if (p.waitUntil(petUp, kQuietAfterEnd)) {
                  p.fail(petShowing(p)->getName() + " came up after the end");
              }
              tapTexture(p, "setting_next.png");

@@ -20,22 +20,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
 
 constexpr const char* kTap = "playEffect Tap button.mp3";
 constexpr const char* kPut = "playEffect put sound.mp3";
-
-// A node's centre in design points of the screen, wherever its parents stand.
-engine::Vec2 onScreen(const engine::Node* node) {
-    return node->getParent()->convertToWorldSpace(centre(node));
-}
-
-std::string pictureOf(const engine::Sprite* sprite) {
-    return std::filesystem::path(sprite->getTexture()->getPath()).filename().string();
-}
 
 DriverOptions device(const char* language, int width = 1024, int height = 768) {
     DriverOptions options;

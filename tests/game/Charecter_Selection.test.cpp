@@ -1,11 +1,9 @@
 #include "Classes/Charecter_Selection.h"
 #include "Classes/Globals.h"
 #include "Classes/SkeletonSprite.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/TransitionScene.h"
 #include "skeleton/SkeletonAnimation.h"
 #include "tests/game/GameDriver.h"
 #include "tests/game/ScreenTestSupport.h"
@@ -17,16 +15,6 @@
 #include <vector>
 
 namespace {
-
-float runningFade() {
-    const auto* fade = dynamic_cast<engine::TransitionScene*>(engine::Director::getInstance().getRunningScene());
-    return fade != nullptr ? fade->getDuration() : 0;
-}
-
-std::string playing(const skeleton::SkeletonAnimation* character) {
-    const skeleton::TrackEntry* entry = character != nullptr ? character->getCurrent(0) : nullptr;
-    return entry != nullptr ? entry->animation->name() : "";
-}
 
 std::vector<std::string> names(const std::vector<engine::Node*>& nodes) {
     std::vector<std::string> result;
@@ -146,10 +134,10 @@ TEST(Charecter_Selection, ThePetsKeepPlayingExpressionsWithAtMostOneWaitingAndPe
             SCOPED_TRACE("pet " + std::to_string(pet) + " at " + std::to_string(second));
             const skeleton::SkeletonAnimation* character = screen->getPet(pet).skeleton;
             EXPECT_LE(character->getWaitingCount(0), 1u);
-            EXPECT_FALSE(playing(character).empty());
+            EXPECT_FALSE(animationOf(character).empty());
         }
         const DressUpPet::Nodes& bunny = screen->getPet(3);
-        EXPECT_EQ(playing(bunny.rearSkeleton), playing(bunny.skeleton));
+        EXPECT_EQ(animationOf(bunny.rearSkeleton), animationOf(bunny.skeleton));
         EXPECT_FLOAT_EQ(bunny.rearSkeleton->getCurrent(0)->trackTime, bunny.skeleton->getCurrent(0)->trackTime);
         EXPECT_EQ(bunny.rearSkeleton->getWaitingCount(0), bunny.skeleton->getWaitingCount(0));
     }

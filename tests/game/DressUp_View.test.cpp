@@ -6,10 +6,8 @@
 #include "engine/base/Ref.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/TransitionScene.h"
 #include "skeleton/Bone.h"
 #include "skeleton/SkeletonAnimation.h"
 #include "tests/game/GameDriver.h"
@@ -30,14 +28,8 @@ constexpr const char* kSelect = "playEffect main pannel tool selection.mp3";
 // From creation until the dresses have come out and the lock has cleared.
 constexpr double kEntry = 2.3;
 
-float runningFade() {
-    const auto* fade = dynamic_cast<engine::TransitionScene*>(engine::Director::getInstance().getRunningScene());
-    return fade != nullptr ? fade->getDuration() : 0;
-}
-
 bool shows(const engine::Sprite* sprite, const std::string& file) {
-    const std::string& path = sprite->getTexture()->getPath();
-    return path.size() >= file.size() && path.compare(path.size() - file.size(), file.size(), file) == 0;
+    return pictureOf(sprite) == file;
 }
 
 // The dress-up scene for `pet` wearing `stored`, opened at once; null when it cannot be made.

@@ -1,9 +1,7 @@
 #include "Classes/Globals.h"
 #include "Classes/Level_Selection.h"
 #include "Classes/Navigation.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/TransitionScene.h"
 #include "tests/game/GameDriver.h"
 #include "tests/game/ScreenTestSupport.h"
 
@@ -12,12 +10,6 @@
 #include <string>
 
 namespace {
-
-// The length of the fade that is running; 0 when none.
-float runningFade() {
-    const auto* fade = dynamic_cast<engine::TransitionScene*>(engine::Director::getInstance().getRunningScene());
-    return fade != nullptr ? fade->getDuration() : 0;
-}
 
 struct Placed {
     const char* name;

@@ -40,22 +40,11 @@ std::size_t countOf(const std::vector<std::string>& lines, const std::vector<std
     }));
 }
 
-std::string animationOf(const skeleton::SkeletonAnimation* pet) {
-    const skeleton::TrackEntry* entry = pet->getCurrent(0);
-    return entry != nullptr ? entry->animation->name() : "";
-}
-
 std::size_t feathersIn(const engine::Node* view) {
     const auto& children = view->getChildren();
     return static_cast<std::size_t>(std::count_if(children.begin(), children.end(), [](const engine::Node* child) {
         return child->getName() == "cover_play_feathers.plist";
     }));
-}
-
-// A tap at the centre of a node, wherever its parents stand on the screen.
-void touchNode(GameDriver& game, const engine::Node* node) {
-    const engine::Vec2 point = node->getParent()->convertToWorldSpace(centre(node));
-    game.tap(point.x, point.y);
 }
 
 // Touch points are in design points of the screen; the layer may stand shifted on a phone.

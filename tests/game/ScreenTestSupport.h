@@ -1,9 +1,15 @@
-// Helpers the screens' tests share: open a screen at once in a launched game, find and tap a node.
+// Helpers the screens' tests share: open a screen at once in a launched game, find and tap a node, read
+// what a sprite shows, a skeleton plays and how long the running fade lasts.
 #pragma once
 
 #include "Classes/Navigation.h"
 #include "engine/base/Rect.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TransitionScene.h"
+#include "skeleton/SkeletonAnimation.h"
 #include "tests/game/GameDriver.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +36,34 @@ inline engine::Vec2 centre(const engine::Node* node) {
 inline void tapOn(GameDriver& game, const engine::Node* node) {
     const engine::Vec2 point = centre(node);
     game.tap(point.x, point.y);
+}
+
+// A node's centre in design points of the screen, wherever its parents stand.
+inline engine::Vec2 onScreen(const engine::Node* node) {
+    return node->getParent()->convertToWorldSpace(centre(node));
+}
+
+// A tap at the centre of a node, wherever its parents stand on the screen.
+inline void touchNode(GameDriver& game, const engine::Node* node) {
+    const engine::Vec2 point = onScreen(node);
+    game.tap(point.x, point.y);
+}
+
+// The file name of the picture the sprite shows.
+inline std::string pictureOf(const engine::Sprite* sprite) {
+    return std::filesystem::path(sprite->getTexture()->getPath()).filename().string();
+}
+
+// The animation on track 0; empty when none plays or there is no skeleton.
+inline std::string animationOf(const skeleton::SkeletonAnimation* skeleton) {
+    const skeleton::TrackEntry* entry = skeleton != nullptr ? skeleton->getCurrent(0) : nullptr;
+    return entry != nullptr ? entry->animation->name() : "";
+}
+
+// How long the fade now running lasts; 0 when no fade runs.
+inline float runningFade() {
+    const auto* fade = dynamic_cast<engine::TransitionScene*>(engine::Director::getInstance().getRunningScene());
+    return fade != nullptr ? fade->getDuration() : 0;
 }
 
 // The folder named by SNUGGLE_REVIEW_SHOTS, where tests keep pictures of what they played for a person
