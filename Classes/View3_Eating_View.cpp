@@ -393,7 +393,12 @@ void View3_Eating_View::Randomly_Popup_Generated(float /*dt*/) {
         engine::log("Randomly_Popup_Generated: no hungry guest in %d draws, guest %d is taken", WishBoard::kDrawLimit,
                     guest);
     }
-    openBubble(guest);
+    // Each bubble's own operation, by guest.
+    static constexpr std::array<void (View3_Eating_View::*)(), kGuests> kOpen = {
+        &View3_Eating_View::Popup1_Regenerated, &View3_Eating_View::Popup2_Regenerated,
+        &View3_Eating_View::Popup3_Regenerated, &View3_Eating_View::Popup4_Regenerated,
+        &View3_Eating_View::Popup5_Regenerated};
+    (this->*kOpen[static_cast<std::size_t>(guest - 1)])();
     // The opened bubble first, then each guest drawn and skipped, the latest first.
     for (auto drawn = draws.values.rbegin(); drawn != draws.values.rend(); ++drawn) {
         engine::log("Popup%d_Regenerated", *drawn);
