@@ -7,3 +7,7 @@ for b in "$build"/bench/bench_*; do
     [ -x "$b" ] || continue
     "$b" --benchmark_counters_tabular=true
 done
+# The engine frame against its baseline by instruction count, where valgrind is installed.
+if command -v valgrind >/dev/null; then
+    "$(dirname "$0")"/callgrind-frame.sh "$build"
+fi
