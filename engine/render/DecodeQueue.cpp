@@ -49,7 +49,11 @@ void DecodeQueue::work() {
             std::unique_lock<std::mutex> lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
             if (jobs_.empty()) {
-                return; // stopping, and nothing left to do
+                // Stopping, and nothing left to do. SDL keeps an error buffer per thread it saw, freed
+                // only for threads it made itself.
+                lock.unlock();
+                SDL_TLSCleanup();
+                return;
             }
             job = std::move(jobs_.front());
             jobs_.pop_front();
