@@ -18,8 +18,8 @@ DrawBatch& DrawList::batchFor(const Texture* texture, BlendFunc blend) {
 }
 
 void DrawList::grow(std::size_t vertices, std::size_t indices) {
-    vertices_.resize(std::max(vertices_.size(), std::max(2 * vertices_.size(), vertexCount_ + vertices)));
-    indices_.resize(std::max(indices_.size(), std::max(2 * indices_.size(), indexCount_ + indices)));
+    vertices_.resize(std::max(2 * vertices_.size(), vertexCount_ + vertices));
+    indices_.resize(std::max(2 * indices_.size(), indexCount_ + indices));
 }
 
 void DrawList::addTriangles(const Texture* texture, BlendFunc blend, const Vertex* vertices, std::size_t vertexCount,
