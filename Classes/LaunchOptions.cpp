@@ -104,6 +104,8 @@ bool consistent(const LaunchOptions& options, std::string& error) {
         error = "--record records --autoplay or --monkey";
     } else if (!options.galleryDir.empty() && !options.autoplay) {
         error = "--gallery is made by --autoplay";
+    } else if (options.figures && !options.autoplay) {
+        error = "--figures are taken of --autoplay";
     } else if (!options.traceFile.empty() && modes == 0) {
         error = "--trace goes with --autoplay, --monkey or --replay";
     } else if (modes == 1 && (options.frames || options.engineDemo || !options.screenshotDir.empty())) {
@@ -131,6 +133,8 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
             options.engineDemo = true;
         } else if (name == "--autoplay") {
             options.autoplay = true;
+        } else if (name == "--figures") {
+            options.figures = true;
         } else if (kTakesValue.count(name) == 0) {
             error = "unknown option " + name;
             return std::nullopt;
@@ -150,6 +154,6 @@ std::optional<LaunchOptions> LaunchOptions::parse(const std::vector<std::string>
 const char* LaunchOptions::usage() {
     return "usage: snuggle-paws-gala [--lang CODE] [--size WxH] [--seed N] [--headless] [--frames N]\n"
            "                         [--screenshots DIR] [--assets DIR] [--renderer gl|sdl] [--fullscreen]\n"
-           "                         [--engine-demo] [--autoplay [--gallery DIR] | --monkey N | --replay FILE]\n"
+           "                         [--engine-demo] [--autoplay [--gallery DIR] [--figures] | --monkey N | --replay FILE]\n"
            "                         [--record FILE] [--trace FILE]\n";
 }

@@ -28,6 +28,9 @@ struct LaunchOptions {
     // Input recorded to / replayed from a file.
     std::string recordFile;
     std::string replayFile;
+    // The scripted walk drawn every frame and timed: its frame times, worst frames, memory and the hub's
+    // live objects printed at the end.
+    bool figures = false;
     // The scripted walk's pictures, contact sheet and page go there.
     std::string galleryDir;
     // The run's trace and the store at its end, for comparing runs.

@@ -1,6 +1,7 @@
 #include "autoplay/DriverModes.h"
 
 #include "Classes/LaunchOptions.h"
+#include "autoplay/FrameFigures.h"
 #include "autoplay/Gallery.h"
 #include "autoplay/InputRecorder.h"
 #include "autoplay/Monkey.h"
@@ -31,6 +32,8 @@ DriverOptions driverOptions(const LaunchOptions& options) {
     driver.height = options.height;
     driver.seed = options.seed.value_or(kDefaultSeed);
     driver.overrideAssetDir = options.assetDir;
+    driver.renderer = options.renderer.value_or(engine::RendererKind::Sdl);
+    driver.drawEveryFrame = options.figures;
     return driver;
 }
 
@@ -104,6 +107,10 @@ int autoplay(const LaunchOptions& options) {
     if (!extras.problem().empty()) {
         return cannotRun(extras.problem());
     }
+    std::unique_ptr<FrameFigures> figures;
+    if (options.figures) {
+        figures = std::make_unique<FrameFigures>(game);
+    }
     std::unique_ptr<Gallery> gallery;
     if (!options.galleryDir.empty()) {
         gallery = std::make_unique<Gallery>(game, options.galleryDir);
@@ -137,6 +144,11 @@ int autoplay(const LaunchOptions& options) {
     if (gallery) {
         std::printf("autoplay: %zu pictures, the contact sheet and the page in %s\n", gallery->pictures().size(),
                     options.galleryDir.c_str());
+    }
+    if (figures) {
+        const std::string title = std::string(options.renderer == engine::RendererKind::Gl ? "gl" : "sdl") + " " +
+                                  std::to_string(game.surfaceWidth()) + "x" + std::to_string(game.surfaceHeight());
+        std::printf("%s", figures->printed(title).c_str());
     }
     if (failed) {
         std::fprintf(stderr, "autoplay: step \"%s\" failed: %s\n", failed->name.c_str(), failed->reason.c_str());

@@ -17,7 +17,10 @@
 #include "platform/java/DesktopJavaHost.h"
 #include "platform/java/JavaBridge.h"
 
+#include <time.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -29,6 +32,12 @@
 #endif
 
 namespace {
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 std::string makeTempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "snuggle-driver-XXXXXX").string();
     const char* made = mkdtemp(pattern.data());
@@ -73,7 +82,7 @@ GameDriver::GameDriver(DriverOptions options) : options_(std::move(options)) {
     audio_ = audio.get();
     engine::AudioEngine::getInstance().setBackend(std::move(audio));
 
-    runner_ = std::make_unique<platform::HeadlessRunner>(options_.width, options_.height);
+    runner_ = std::make_unique<platform::HeadlessRunner>(options_.width, options_.height, options_.renderer);
 }
 
 GameDriver::~GameDriver() {
@@ -96,6 +105,8 @@ GameDriver::~GameDriver() {
 }
 
 bool GameDriver::launch() {
+    lastFrameEnd_ = std::chrono::steady_clock::now();
+    lastFrameEndCpu_ = threadCpuSeconds();
     application_ = std::make_unique<GameApplication>();
     const bool launched = runner_->launch(*application_);
     collectSounds();
@@ -106,6 +117,16 @@ bool GameDriver::launch() {
 void GameDriver::frames(int count) {
     for (int i = 0; i < count; ++i) {
         runner_->stepFrame();
+        if (options_.drawEveryFrame) {
+            (void)runner_->captureFrame();
+        }
+        // From the end of the frame before: the input given in between is handled in this frame's time.
+        const auto now = std::chrono::steady_clock::now();
+        const double cpuNow = threadCpuSeconds();
+        lastFrameSeconds_ = std::chrono::duration<double>(now - lastFrameEnd_).count();
+        lastFrameCpuSeconds_ = cpuNow - lastFrameEndCpu_;
+        lastFrameEnd_ = now;
+        lastFrameEndCpu_ = cpuNow;
         ++frameCount_;
         collectSounds();
         noteSceneChange();

@@ -9,7 +9,9 @@
 
 #include "autoplay/InputEvent.h"
 #include "engine/base/Vec2.h"
+#include "engine/render/RendererKind.h"
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -47,6 +49,9 @@ struct DriverOptions {
     std::string overrideAssetDir;
     // The trace keeps at most this many sound entries and as many other entries; older ones go.
     std::size_t traceLimit = 100000;
+    // What frames are drawn with, and whether every frame is (else only captures draw).
+    engine::RendererKind renderer = engine::RendererKind::Sdl;
+    bool drawEveryFrame = false;
 };
 
 class GameDriver {
@@ -87,6 +92,11 @@ public:
     [[nodiscard]] double time() const;
     // Frames run since the driver was made: the clock of recorded input.
     [[nodiscard]] long frameCount() const { return frameCount_; }
+    // The last frame's wall time and this thread's processor time over it, in seconds, from the end of
+    // the frame before (the launch for the first): the input handled in between counts, and so does the
+    // drawing when every frame is drawn.
+    [[nodiscard]] double lastFrameSeconds() const { return lastFrameSeconds_; }
+    [[nodiscard]] double lastFrameCpuSeconds() const { return lastFrameCpuSeconds_; }
     [[nodiscard]] const DriverOptions& options() const { return options_; }
     // The layer of the running scene (the incoming one during a transition); null when none.
     [[nodiscard]] SceneLayer* runningLayer() const;
@@ -136,6 +146,10 @@ private:
     mutable std::size_t soundsCollected_ = 0; // of the audio backend's calls
     std::string lastScene_;
     long frameCount_ = 0;
+    double lastFrameSeconds_ = 0;
+    double lastFrameCpuSeconds_ = 0;
+    std::chrono::steady_clock::time_point lastFrameEnd_;
+    double lastFrameEndCpu_ = 0;
     template <class Listener> using Listeners = std::vector<std::pair<int, Listener>>;
     Listeners<TraceListener> traceListeners_;
     Listeners<InputListener> inputListeners_;

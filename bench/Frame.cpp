@@ -1,7 +1,8 @@
 // One frame of the engine against a hand-written baseline. BM_Frame: 2000 sprites, half of them
 // running a move-and-scale sequence; one frame of actions, callbacks, visit and draw-command building
 // (no rasterisation). BM_RawGeometry: the same quads, moved the same way, written by straight-line
-// code into a vertex array. The program ends by printing the ratio of the two (goal: at most 1.5).
+// code into a vertex array. The program ends by printing the ratio of the two (goal: at most 1.5) and
+// the frames each ran, which scripts/callgrind-frame.sh divides their instructions by.
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleTo.h"
@@ -44,6 +45,16 @@ engine::Texture* spriteTexture() {
                                              pixels.data());
 }
 
+// Frames run by each side, every run of the benchmark included (callgrind counts them all).
+long engineFrames = 0;
+long rawFrames = 0;
+
+// One frame each, kept out of line so that callgrind can count exactly these instructions.
+[[gnu::noinline]] void engineFrame(engine::Director& director) {
+    director.drawScene(kStep);
+    ++engineFrames;
+}
+
 void BM_Frame(benchmark::State& state) {
     engine::Director& director = engine::Director::getInstance();
     director.reset();
@@ -64,26 +75,20 @@ void BM_Frame(benchmark::State& state) {
     director.runWithScene(scene);
     director.drawScene(kStep);
     for (auto _ : state) {
-        director.drawScene(kStep);
+        engineFrame(director);
     }
     state.SetItemsProcessed(state.iterations() * count);
     director.reset();
 }
 
 // The straight-line version: arrays of sprite state, the same motion, the same vertex layout.
-void BM_RawGeometry(benchmark::State& state) {
-    const auto count = static_cast<std::size_t>(state.range(0));
-    std::vector<Vec2> start(count);
-    std::vector<Vec2> position(count);
-    std::vector<float> scale(count, 1.0f);
-    for (std::size_t i = 0; i < count; ++i) {
-        start[i] = position[i] = placeOf(static_cast<int>(i));
+struct RawSprites {
+    explicit RawSprites(std::size_t count) : start(count), position(count), scale(count, 1.0f) {
+        for (std::size_t i = 0; i < count; ++i) {
+            start[i] = position[i] = placeOf(static_cast<int>(i));
+        }
     }
-    std::vector<engine::Vertex> vertices;
-    std::vector<int> indices;
-    double time = 0;
-    const engine::Color4B white{255, 255, 255, 255};
-    for (auto _ : state) {
+    [[gnu::noinline]] void frame() {
         time += kStep;
         // Where the sequence stands: move out, grow, move back, shrink.
         const double cycle = std::fmod(time, 4.0 * kLegSeconds);
@@ -92,9 +97,10 @@ void BM_RawGeometry(benchmark::State& state) {
         const float along = leg == 0 ? t : leg == 3 ? 0.0f : leg == 2 ? 1 - t : 1.0f;
         const float grown = leg == 1 ? 1 + (kGrownScale - 1) * t : leg == 2 ? kGrownScale
                           : leg == 3 ? kGrownScale + (1 - kGrownScale) * t : 1.0f;
+        const engine::Color4B white{255, 255, 255, 255};
         vertices.clear();
         indices.clear();
-        for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t i = 0; i < start.size(); ++i) {
             if (i % 2 == 0) {
                 position[i] = start[i] + kMove * along;
                 scale[i] = grown;
@@ -111,8 +117,23 @@ void BM_RawGeometry(benchmark::State& state) {
         benchmark::DoNotOptimize(vertices.data());
         benchmark::DoNotOptimize(indices.data());
         benchmark::ClobberMemory();
+        ++rawFrames;
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(count));
+
+    std::vector<Vec2> start;
+    std::vector<Vec2> position;
+    std::vector<float> scale;
+    std::vector<engine::Vertex> vertices;
+    std::vector<int> indices;
+    double time = 0;
+};
+
+void BM_RawGeometry(benchmark::State& state) {
+    RawSprites sprites(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        sprites.frame();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 BENCHMARK(BM_Frame)->ArgName("sprites")->Arg(2000);
@@ -155,6 +176,7 @@ int main(int argc, char** argv) {
                     "(goal: at most 1.50x)\n",
                     frame->second.cpu / raw->second.cpu, frame->second.real / raw->second.real);
     }
+    std::printf("frames run: engine %ld, raw %ld\n", engineFrames, rawFrames);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,5 +1,7 @@
 // Frame times of the two render backends on three frames of the game: the title screen, the hub's
-// pop-in and the round fade between them, at 1024 × 768 and 2048 × 1536. Each benchmark renders one
+// pop-in and the round fade between them (a quarter through, the ring half closed), at 1024 × 768 and
+// 2048 × 1536; and, for the ring's goal of costing about one full-screen picture, the ring alone and
+// one full-screen sprite alone. Each benchmark renders one
 // frozen draw list again and again: SDL's software renderer into a surface, and the GL renderer into
 // a framebuffer of a windowless EGL context (Mesa's llvmpipe on the CPU here), read back, which makes
 // the GL side wait for its rasteriser. Skipped where there are no generated assets or no EGL.
@@ -12,6 +14,8 @@
 #include "engine/render/GlRenderBackend.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TransitionRoundFade.h"
 #include "platform/egl/EglOffscreenContext.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/java/DesktopJavaHost.h"
@@ -27,7 +31,7 @@
 
 namespace {
 
-enum class Moment { Title, HubPopIn, RoundFade };
+enum class Moment { Title, HubPopIn, RoundFade, RingAlone, FullScreenSprite };
 
 // The game launched once; each moment's draw list built once, on first request.
 class FrozenFrames {
@@ -59,17 +63,32 @@ private:
         runner_->advance(2);
         capture(Moment::Title);
         (void)Navigation::changeScene(Route{SceneId::Level_Selection, Navigation::kStandardFade}, nullptr);
-        runner_->advance(Navigation::kStandardFade / 2);
+        runner_->advance(Navigation::kStandardFade / 4);
         capture(Moment::RoundFade);
-        runner_->advance(Navigation::kStandardFade / 2 + 0.2);
+        runner_->advance(Navigation::kStandardFade * 3 / 4 + 0.2);
         capture(Moment::HubPopIn);
+        captureAlone();
         ready_ = true;
     }
     void capture(Moment moment) { engine::Director::getInstance().buildDrawList(lists_[moment]); }
+    // The ring a quarter through a fade between empty scenes, and one opaque picture the screen's size.
+    void captureAlone() {
+        engine::RefPtr<engine::TransitionRoundFade> fade =
+            engine::TransitionRoundFade::create(Navigation::kStandardFade, engine::Scene::create());
+        fade->setContentSize({1024, 768});
+        fade->update(Navigation::kStandardFade / 4);
+        fade->visit(lists_[Moment::RingAlone], engine::AffineTransform::identity());
+        const std::vector<uint8_t> pixels(1024 * 768 * 4, 200);
+        picture_ = engine::Texture::createFromPixels(1024, 768, pixels.data());
+        engine::RefPtr<engine::Sprite> sprite = engine::Sprite::createWithTexture(picture_.get());
+        sprite->setPosition({512, 384});
+        sprite->visit(lists_[Moment::FullScreenSprite], engine::AffineTransform::identity());
+    }
 
     std::unique_ptr<platform::HeadlessRunner> runner_;
     std::unique_ptr<GameApplication> application_;
     std::map<Moment, engine::DrawList> lists_;
+    engine::RefPtr<engine::Texture> picture_;
     bool ready_ = false;
 };
 
@@ -123,5 +142,9 @@ RENDER_BENCH(Sdl, HubPopIn);
 RENDER_BENCH(Gl, HubPopIn);
 RENDER_BENCH(Sdl, RoundFade);
 RENDER_BENCH(Gl, RoundFade);
+RENDER_BENCH(Sdl, RingAlone);
+RENDER_BENCH(Gl, RingAlone);
+RENDER_BENCH(Sdl, FullScreenSprite);
+RENDER_BENCH(Gl, FullScreenSprite);
 
 } // namespace

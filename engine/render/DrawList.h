@@ -1,8 +1,10 @@
 // DrawList: the frame's draw commands, in drawing order. Consecutive triangles that share a texture
 // and a blend function join one batch, so the backend issues one geometry call per batch.
-// Knows nothing of SDL; the backend turns batches into SDL geometry.
+// Knows nothing of SDL; the backend turns batches into SDL geometry. Its storage only grows: a frame
+// writes into what the frames before it allocated.
 #pragma once
 
+#include "engine/base/ArrayView.h"
 #include "engine/render/BlendFunc.h"
 #include "engine/render/Vertex.h"
 
@@ -28,17 +30,48 @@ public:
                       const int* indices, std::size_t indexCount);
     // Corners in the order bottom-left, bottom-right, top-left, top-right.
     void addQuad(const Texture* texture, BlendFunc blend, const Vertex quad[4]);
+    // The same, for the caller to write the four corners into; valid until the list next changes.
+    [[nodiscard]] Vertex* appendQuad(const Texture* texture, BlendFunc blend) {
+        // The hot path of every sprite: plain stores into storage the frames before allocated.
+        DrawBatch& batch = batches_.empty() || batches_.back().texture != texture || batches_.back().blend != blend
+                               ? batchFor(texture, blend)
+                               : batches_.back();
+        reserveMore(4, 6);
+        const int base = static_cast<int>(vertexCount_);
+        int* index = indices_.data() + indexCount_;
+        index[0] = base;
+        index[1] = base + 1;
+        index[2] = base + 2;
+        index[3] = base + 2;
+        index[4] = base + 1;
+        index[5] = base + 3;
+        Vertex* corners = vertices_.data() + vertexCount_;
+        vertexCount_ += 4;
+        indexCount_ += 6;
+        batch.indexCount += 6;
+        return corners;
+    }
 
     [[nodiscard]] const std::vector<DrawBatch>& batches() const { return batches_; }
-    [[nodiscard]] const std::vector<Vertex>& vertices() const { return vertices_; }
-    [[nodiscard]] const std::vector<int>& indices() const { return indices_; }
+    // Valid until the list next changes.
+    [[nodiscard]] ArrayView<Vertex> vertices() const { return {vertices_.data(), vertexCount_}; }
+    [[nodiscard]] ArrayView<int> indices() const { return {indices_.data(), indexCount_}; }
 
 private:
     DrawBatch& batchFor(const Texture* texture, BlendFunc blend);
+    // Room for `vertices` more vertices and `indices` more indices.
+    void reserveMore(std::size_t vertices, std::size_t indices) {
+        if (vertexCount_ + vertices > vertices_.size() || indexCount_ + indices > indices_.size()) {
+            grow(vertices, indices);
+        }
+    }
+    void grow(std::size_t vertices, std::size_t indices);
 
     std::vector<DrawBatch> batches_;
-    std::vector<Vertex> vertices_;
-    std::vector<int> indices_;
+    std::vector<Vertex> vertices_; // the first vertexCount_ are this frame's, the rest spare room
+    std::vector<int> indices_;     // likewise, indexCount_
+    std::size_t vertexCount_ = 0;
+    std::size_t indexCount_ = 0;
 };
 
 } // namespace engine

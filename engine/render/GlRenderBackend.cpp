@@ -96,7 +96,7 @@ void GlRenderBackend::draw(const DrawList& list, const ViewMapping& mapping, int
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    const std::vector<Vertex>& vertices = list.vertices();
+    const ArrayView<Vertex> vertices = list.vertices();
     if (vertices.empty()) {
         return;
     }
@@ -138,7 +138,7 @@ void GlRenderBackend::draw(const DrawList& list, const ViewMapping& mapping, int
 void GlRenderBackend::splitIntoRuns(const DrawList& list) {
     indices_.clear();
     runs_.clear();
-    const std::vector<int>& indices = list.indices();
+    const ArrayView<int> indices = list.indices();
     const auto vertexCount = static_cast<long long>(list.vertices().size());
     const auto valid = [vertexCount](int index) { return index >= 0 && index < vertexCount; };
     for (std::size_t b = 0; b < list.batches().size(); ++b) {

@@ -1,12 +1,10 @@
 #include "engine/render/PngDecoder.h"
 
-#include "engine/base/Log.h"
-
 #include <SDL.h>
 #include <png.h>
 
 #include <cstring>
-#include <memory>
+#include <string>
 
 namespace engine {
 
@@ -22,17 +20,10 @@ struct ImageReader {
     ImageReader(const ImageReader&) = delete;
     ImageReader& operator=(const ImageReader&) = delete;
 
-    // The warning libpng kept (its last one), once.
-    void logWarning(const std::string& name) {
-        if ((image.warning_or_error & PNG_IMAGE_WARNING) != 0) {
-            logAs("", LogPriority::Warn, "Texture: '%s': %s", name.c_str(), image.message);
-            image.warning_or_error &= ~PNG_IMAGE_WARNING;
-        }
+    // The warning libpng kept (its last one).
+    [[nodiscard]] std::string warning() const {
+        return (image.warning_or_error & PNG_IMAGE_WARNING) != 0 ? std::string(image.message) : std::string();
     }
-};
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
 
 } // namespace
@@ -41,28 +32,26 @@ bool isPng(const void* data, std::size_t size) {
     return data != nullptr && size >= sizeof kSignature && std::memcmp(data, kSignature, sizeof kSignature) == 0;
 }
 
-SDL_Surface* decodePng(const void* data, std::size_t size, const std::string& nameForLog) {
+DecodedImage decodePng(const void* data, std::size_t size) {
     ImageReader reader;
     png_image& image = reader.image;
     if (png_image_begin_read_from_memory(&image, data, size) == 0) {
-        log("Texture: cannot decode '%s': %s", nameForLog.c_str(), image.message);
-        return nullptr;
+        return {nullptr, image.message, {}};
     }
-    reader.logWarning(nameForLog);
+    std::string warning = reader.warning();
     image.format = PNG_FORMAT_RGBA;
-    std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(SDL_CreateRGBSurfaceWithFormat(
-        0, static_cast<int>(image.width), static_cast<int>(image.height), 32, SDL_PIXELFORMAT_RGBA32));
+    RgbaSurface surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width),
+                                                       static_cast<int>(image.height), 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) {
-        log("Texture: cannot allocate '%s' (%u x %u): %s", nameForLog.c_str(), image.width, image.height,
-            SDL_GetError());
-        return nullptr;
+        return {nullptr, std::string("cannot allocate it: ") + SDL_GetError(), warning};
     }
     if (png_image_finish_read(&image, nullptr, surface->pixels, surface->pitch, nullptr) == 0) {
-        log("Texture: cannot decode '%s': %s", nameForLog.c_str(), image.message);
-        return nullptr;
+        return {nullptr, image.message, warning};
     }
-    reader.logWarning(nameForLog);
-    return surface.release();
+    if (const std::string late = reader.warning(); !late.empty()) {
+        warning = late;
+    }
+    return {std::move(surface), {}, warning};
 }
 
 } // namespace engine

@@ -70,7 +70,7 @@ void SdlRenderBackend::draw(const DrawList& list, const ViewMapping& mapping) {
     SDL_Renderer* renderer = renderer_.get();
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    const std::vector<Vertex>& vertices = list.vertices();
+    const ArrayView<Vertex> vertices = list.vertices();
     windowVertices_.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         windowVertices_[i] = Vertex{mapping.designToWindow(vertices[i].position), vertices[i].color,

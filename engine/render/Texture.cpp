@@ -2,9 +2,9 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/render/DecodeQueue.h"
 #include "engine/render/EncodedImageSize.h"
 #include "engine/render/GlDevice.h"
-#include "engine/render/PngDecoder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -43,28 +43,39 @@ void logTooLarge(const std::string& name, int64_t width, int64_t height) {
         static_cast<long long>(width), static_cast<long long>(height), Texture::kMaximumSide);
 }
 
-// `decoded` is not null; `tiff`: the decoder gave premultiplied colour.
-Texture* fromDecoded(SDL_Surface* decoded, bool tiff, const std::string& name) {
-    // Formats whose header we do not read are checked once decoded.
-    if (!withinMaximum(decoded->w, decoded->h)) {
-        logTooLarge(name, decoded->w, decoded->h);
-        SDL_FreeSurface(decoded);
-        return nullptr;
+bool isTiff(const void* data, std::size_t size) {
+    SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
+    const bool tiff = stream != nullptr && IMG_isTIF(stream) != 0;
+    if (stream != nullptr) {
+        SDL_RWclose(stream);
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, kPixelFormat, 0);
-    SDL_FreeSurface(decoded);
-    if (rgba == nullptr) {
-        log("Texture: cannot convert '%s': %s", name.c_str(), SDL_GetError());
-        return nullptr;
+    return tiff;
+}
+
+// Empty, or too large for a texture: null with one log line.
+bool refused(const void* data, std::size_t size, const std::string& name) {
+    if (size == 0) {
+        log("Texture: '%s' is empty", name.c_str());
+        return true;
     }
-    if (tiff) {
-        unpremultiply(rgba);
+    if (data == nullptr || size > static_cast<std::size_t>(INT32_MAX)) {
+        log("Texture: no image data for '%s'", name.c_str());
+        return true;
     }
-    return createAutoreleased<Texture>(rgba, name);
+    if (const auto declared = encodedImageSize(data, size);
+        declared && !withinMaximum(declared->width, declared->height)) {
+        logTooLarge(name, declared->width, declared->height);
+        return true;
+    }
+    return false;
+}
+// A decoder's warning (libpng's "iCCP: known incorrect sRGB profile"): one line; the picture still loads.
+void logWarning(const DecodedImage& image, const std::string& name) {
+    if (!image.warning.empty()) {
+        logAs("", LogPriority::Warn, "Texture: '%s': %s", name.c_str(), image.warning.c_str());
+    }
 }
 } // namespace
-
-void Texture::SurfaceDeleter::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 
 Texture* Texture::createFromFile(const std::string& fullPath) {
     if (fullPath.empty()) {
@@ -80,36 +91,37 @@ Texture* Texture::createFromFile(const std::string& fullPath) {
 }
 
 Texture* Texture::createFromEncoded(const void* data, std::size_t size, const std::string& nameForLog) {
-    if (size == 0) {
-        log("Texture: '%s' is empty", nameForLog.c_str());
+    if (refused(data, size, nameForLog)) {
         return nullptr;
     }
-    if (data == nullptr || size > static_cast<std::size_t>(INT32_MAX)) {
-        log("Texture: no image data for '%s'", nameForLog.c_str());
+    DecodedImage image = DecodeQueue::decodeNow(data, size);
+    logWarning(image, nameForLog);
+    if (!image.rgba) {
+        log("Texture: cannot decode '%s': %s", nameForLog.c_str(), image.error.c_str());
         return nullptr;
     }
-    if (const auto declared = encodedImageSize(data, size);
-        declared && !withinMaximum(declared->width, declared->height)) {
-        logTooLarge(nameForLog, declared->width, declared->height);
+    // Formats whose header we do not read are checked once decoded.
+    if (!withinMaximum(image.rgba->w, image.rgba->h)) {
+        logTooLarge(nameForLog, image.rgba->w, image.rgba->h);
         return nullptr;
     }
-    // PNG goes through our own reader, so that libpng's warnings reach the engine log.
-    if (isPng(data, size)) {
-        SDL_Surface* decoded = decodePng(data, size, nameForLog);
-        return decoded != nullptr ? fromDecoded(decoded, false, nameForLog) : nullptr;
+    if (isTiff(data, size)) {
+        unpremultiply(image.rgba.get());
     }
-    SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
-    if (stream == nullptr) {
-        log("Texture: cannot open '%s': %s", nameForLog.c_str(), SDL_GetError());
+    return createAutoreleased<Texture>(image.rgba.release(), nameForLog);
+}
+
+Texture* Texture::createDecodingLater(std::vector<uint8_t> encoded, const std::string& nameForLog,
+                                      DecodeQueue& queue) {
+    if (refused(encoded.data(), encoded.size(), nameForLog)) {
         return nullptr;
     }
-    const bool tiff = IMG_isTIF(stream) != 0;
-    SDL_Surface* decoded = IMG_Load_RW(stream, 1);
-    if (decoded == nullptr) {
-        log("Texture: cannot decode '%s': %s", nameForLog.c_str(), IMG_GetError());
-        return nullptr;
+    const auto declared = encodedImageSize(encoded.data(), encoded.size());
+    if (!declared || declared->width <= 0 || declared->height <= 0 || isTiff(encoded.data(), encoded.size())) {
+        return createFromEncoded(encoded.data(), encoded.size(), nameForLog);
     }
-    return fromDecoded(decoded, tiff, nameForLog);
+    return createAutoreleased<Texture>(static_cast<int>(declared->width), static_cast<int>(declared->height),
+                                       queue.decode(std::move(encoded)), nameForLog);
 }
 
 Texture* Texture::createFromPixels(int width, int height, const uint8_t* rgba) {
@@ -142,12 +154,39 @@ bool Texture::init(SDL_Surface* rgbaSurface, std::string path) {
     return true;
 }
 
+bool Texture::init(int width, int height, std::future<DecodedImage> pending, std::string path) {
+    width_ = width;
+    height_ = height;
+    pending_ = std::move(pending);
+    path_ = std::move(path);
+    return true;
+}
+
+void Texture::resolve() const {
+    if (!pending_.valid()) {
+        return;
+    }
+    DecodedImage image = pending_.get();
+    logWarning(image, path_);
+    if (image.rgba && (image.rgba->w != width_ || image.rgba->h != height_ || image.rgba->pitch != width_ * 4)) {
+        image = {nullptr, "the picture is not the size its header gives"};
+    }
+    if (!image.rgba) {
+        log("Texture: cannot decode '%s': %s; it stays clear", path_.c_str(), image.error.c_str());
+        image.rgba.reset(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, kPixelFormat)); // zeroed
+    }
+    surface_.reset(image.rgba.release());
+}
+
 Texture::~Texture() {
     dropDeviceTexture();
     releaseGlTexture();
 }
 
-const uint8_t* Texture::getPixels() const { return static_cast<const uint8_t*>(surface_->pixels); }
+const uint8_t* Texture::getPixels() const {
+    resolve();
+    return static_cast<const uint8_t*>(surface_->pixels);
+}
 
 SDL_Texture* Texture::deviceTexture(const std::shared_ptr<SDL_Renderer>& renderer) const {
     if (!renderer) {
@@ -157,6 +196,7 @@ SDL_Texture* Texture::deviceTexture(const std::shared_ptr<SDL_Renderer>& rendere
         return device_;
     }
     dropDeviceTexture();
+    resolve();
     device_ = SDL_CreateTextureFromSurface(renderer.get(), surface_.get());
     if (device_ == nullptr) {
         log("Texture: no device texture for '%s': %s", path_.c_str(), SDL_GetError());

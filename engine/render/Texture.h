@@ -1,5 +1,8 @@
 // Texture: decoded RGBA pixels (straight alpha) plus the device texture the backend makes from them
-// on first use. Decoding goes through SDL_image; nothing here includes SDL for callers.
+// on first use. Decoding goes through SDL_image; nothing here includes SDL for callers. A texture
+// made to decode later knows its size from the file's header at once and waits for its pixels the
+// first time anything asks for them (drawing, hit tests); a body that then fails to decode gives one
+// log line and a clear picture of that size.
 // A device texture belongs to its renderer or GL context: when that goes first (SDL frees its
 // textures with it; a lost GL context takes its names along), the texture only forgets its handle and
 // uploads its kept pixels again on the next use.
@@ -7,10 +10,13 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Size.h"
+#include "engine/render/DecodeQueue.h"
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -31,6 +37,10 @@ public:
     static Texture* createFromEncoded(const void* data, std::size_t size, const std::string& nameForLog);
     // Row-major RGBA, 4 bytes a pixel, top row first.
     static Texture* createFromPixels(int width, int height, const uint8_t* rgba);
+    // The bytes decoded on the queue. Formats whose header does not give the size are decoded at once,
+    // as createFromEncoded does. Null, logged, as createFromEncoded.
+    static Texture* createDecodingLater(std::vector<uint8_t> encoded, const std::string& nameForLog,
+                                        DecodeQueue& queue);
 
     [[nodiscard]] int getPixelsWide() const { return width_; }
     [[nodiscard]] int getPixelsHigh() const { return height_; }
@@ -52,13 +62,13 @@ private:
     template <class T, class... A>
     friend T* createAutoreleased(A&&...);
     bool init(SDL_Surface* rgbaSurface, std::string path); // takes ownership
+    bool init(int width, int height, std::future<DecodedImage> pending, std::string path);
+    // Waits for the pending pixels, if any.
+    void resolve() const;
     void releaseGlTexture() const;
 
-    struct SurfaceDeleter {
-        void operator()(SDL_Surface* s) const;
-    };
-
-    std::unique_ptr<SDL_Surface, SurfaceDeleter> surface_;
+    mutable std::future<DecodedImage> pending_;
+    mutable RgbaSurface surface_;
     mutable SDL_Texture* device_ = nullptr;              // owned by deviceOwner_ while that lives
     mutable std::weak_ptr<SDL_Renderer> deviceOwner_;
     mutable unsigned glName_ = 0;                        // a name on glOwner_ while that lives

@@ -2,23 +2,33 @@
 
 #include "engine/base/FileUtils.h"
 
+#include <algorithm>
+#include <thread>
+
 namespace engine {
+
+namespace {
+// A few threads, leaving one core to the frame.
+unsigned decodeThreads() { return std::clamp(std::thread::hardware_concurrency(), 2U, 5U) - 1; }
+} // namespace
 
 TextureCache& TextureCache::getInstance() {
     static TextureCache cache;
     return cache;
 }
 
+TextureCache::TextureCache() : decoder_(decodeThreads()) {}
+
 Texture* TextureCache::addImage(const std::string& name) {
     if (Texture* cached = getTextureForKey(name)) {
         return cached;
     }
     // FileUtils logs a missing or unreadable file, the decoder an empty or undecodable one.
-    const std::optional<std::vector<uint8_t>> encoded = FileUtils::getInstance().readData(name);
+    std::optional<std::vector<uint8_t>> encoded = FileUtils::getInstance().readData(name);
     if (!encoded) {
         return nullptr;
     }
-    Texture* texture = Texture::createFromEncoded(encoded->data(), encoded->size(), name);
+    Texture* texture = Texture::createDecodingLater(std::move(*encoded), name, decoder_);
     if (texture != nullptr) {
         textures_[name] = texture;
     }

@@ -1,9 +1,13 @@
 // TextureCache: one Texture per asset name, loaded on first request through FileUtils.
 // The cache holds its own reference; removeAllTextures drops only those, so textures that nodes
-// still use stay alive and drawn.
+// still use stay alive and drawn. Pictures decode on a few worker threads: addImage returns at once
+// with the size from the file's header, and the pixels are waited for where they are first needed
+// (usually the first frame that draws them), so a scene's pictures decode in parallel and the frame
+// that builds a scene does not decode them one after another.
 #pragma once
 
 #include "engine/base/RefPtr.h"
+#include "engine/render/DecodeQueue.h"
 #include "engine/render/Texture.h"
 
 #include <string>
@@ -23,6 +27,9 @@ public:
     [[nodiscard]] std::size_t size() const { return textures_.size(); }
 
 private:
+    TextureCache();
+
+    DecodeQueue decoder_; // made before the textures and gone after them
     std::unordered_map<std::string, RefPtr<Texture>> textures_;
 };
 

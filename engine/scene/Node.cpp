@@ -221,26 +221,23 @@ void Node::setRotation(float degrees) {
     markTransformDirty();
 }
 
-AffineTransform Node::getNodeToParentTransform() const {
-    if (transformDirty_) {
-        // translate(position) · rotate · scale · translate(-anchor × size), multiplied out.
-        float cs = 1;
-        float sn = 0;
-        if (rotation_ != 0) {
-            const AffineTransform r = AffineTransform::rotation(rotation_);
-            cs = r.a;
-            sn = r.c;
-        }
-        const float a = cs * scaleX_;
-        const float b = -sn * scaleX_;
-        const float c = sn * scaleY_;
-        const float d = cs * scaleY_;
-        const float ax = anchor_.x * contentSize_.width;
-        const float ay = anchor_.y * contentSize_.height;
-        localTransform_ = {a, b, c, d, position_.x - (a * ax + c * ay), position_.y - (b * ax + d * ay)};
-        transformDirty_ = false;
+void Node::updateLocalTransform() const {
+    // translate(position) · rotate · scale · translate(-anchor × size), multiplied out.
+    float cs = 1;
+    float sn = 0;
+    if (rotation_ != 0) {
+        const AffineTransform r = AffineTransform::rotation(rotation_);
+        cs = r.a;
+        sn = r.c;
     }
-    return localTransform_;
+    const float a = cs * scaleX_;
+    const float b = -sn * scaleX_;
+    const float c = sn * scaleY_;
+    const float d = cs * scaleY_;
+    const float ax = anchor_.x * contentSize_.width;
+    const float ay = anchor_.y * contentSize_.height;
+    localTransform_ = {a, b, c, d, position_.x - (a * ax + c * ay), position_.y - (b * ax + d * ay)};
+    transformDirty_ = false;
 }
 
 AffineTransform Node::getParentToNodeTransform() const { return getNodeToParentTransform().inverted(); }
@@ -274,21 +271,13 @@ void Node::setVisible(bool visible) { visible_ = visible; }
 
 void Node::setOpacity(uint8_t opacity) { opacity_ = opacity; }
 
-uint8_t Node::getDisplayedOpacity() const {
-    if (parent_ != nullptr && parent_->cascadeOpacity_) {
-        return multiplied(opacity_, parent_->getDisplayedOpacity());
-    }
-    return opacity_;
-}
+uint8_t Node::cascadedOpacity() const { return multiplied(opacity_, parent_->getDisplayedOpacity()); }
 
 void Node::setColor(const Color3B& color) { color_ = color; }
 
-Color3B Node::getDisplayedColor() const {
-    if (parent_ != nullptr && parent_->cascadeColor_) {
-        const Color3B p = parent_->getDisplayedColor();
-        return {multiplied(color_.r, p.r), multiplied(color_.g, p.g), multiplied(color_.b, p.b)};
-    }
-    return color_;
+Color3B Node::cascadedColor() const {
+    const Color3B p = parent_->getDisplayedColor();
+    return {multiplied(color_.r, p.r), multiplied(color_.g, p.g), multiplied(color_.b, p.b)};
 }
 
 // --- actions ---
@@ -404,6 +393,10 @@ void Node::visit(DrawList& list, const AffineTransform& parentToWorld) {
         return;
     }
     const AffineTransform toWorld = parentToWorld * getNodeToParentTransform();
+    if (children_.empty()) {
+        draw(list, toWorld); // most nodes are leaves
+        return;
+    }
     sortChildrenIfNeeded();
     std::size_t i = 0;
     for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) {

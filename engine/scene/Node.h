@@ -77,10 +77,14 @@ public:
     [[nodiscard]] bool isVisible() const { return visible_; }
     virtual void setOpacity(uint8_t opacity);
     [[nodiscard]] uint8_t getOpacity() const { return opacity_; }
-    [[nodiscard]] uint8_t getDisplayedOpacity() const;
+    [[nodiscard]] uint8_t getDisplayedOpacity() const {
+        return parent_ != nullptr && parent_->cascadeOpacity_ ? cascadedOpacity() : opacity_;
+    }
     virtual void setColor(const Color3B& color);
     [[nodiscard]] const Color3B& getColor() const { return color_; }
-    [[nodiscard]] Color3B getDisplayedColor() const;
+    [[nodiscard]] Color3B getDisplayedColor() const {
+        return parent_ != nullptr && parent_->cascadeColor_ ? cascadedColor() : color_;
+    }
     void setCascadeOpacityEnabled(bool enabled) { cascadeOpacity_ = enabled; }
     void setCascadeColorEnabled(bool enabled) { cascadeColor_ = enabled; }
 
@@ -93,7 +97,12 @@ public:
     [[nodiscard]] const std::string& getName() const { return name_; }
 
     // Transforms and spaces. "World" is the running scene's space (design points).
-    [[nodiscard]] AffineTransform getNodeToParentTransform() const;
+    [[nodiscard]] const AffineTransform& getNodeToParentTransform() const {
+        if (transformDirty_) {
+            updateLocalTransform();
+        }
+        return localTransform_;
+    }
     [[nodiscard]] AffineTransform getParentToNodeTransform() const;
     [[nodiscard]] AffineTransform getNodeToWorldTransform() const;
     [[nodiscard]] AffineTransform getWorldToNodeTransform() const;
@@ -175,9 +184,13 @@ private:
         std::memcpy(key.data(), &selector, sizeof selector);
         return key;
     }
+    // The displayed values under a cascading parent: every sprite asks each frame, few cascade.
+    [[nodiscard]] uint8_t cascadedOpacity() const;
+    [[nodiscard]] Color3B cascadedColor() const;
     void insertChild(Node* child, int localZOrder);
     void sortChildrenIfNeeded() const;
     void markTransformDirty() { transformDirty_ = true; }
+    void updateLocalTransform() const;
 
     // What a frame's visit and draw read comes first, so that it shares few cache lines.
     mutable AffineTransform localTransform_; // cached getNodeToParentTransform()

@@ -123,13 +123,11 @@ void Sprite::draw(DrawList& list, const AffineTransform& nodeToWorld) {
     const Vec2 origin{nodeToWorld.tx, nodeToWorld.ty};
     const Vec2 across{nodeToWorld.a * size.width, nodeToWorld.b * size.width};
     const Vec2 up{nodeToWorld.c * size.height, nodeToWorld.d * size.height};
-    const Vertex quad[4] = {
-        {origin, color, texCoordLow_},
-        {origin + across, color, {texCoordHigh_.x, texCoordLow_.y}},
-        {origin + up, color, {texCoordLow_.x, texCoordHigh_.y}},
-        {origin + across + up, color, texCoordHigh_},
-    };
-    list.addQuad(texture_.get(), blend_, quad);
+    Vertex* quad = list.appendQuad(texture_.get(), blend_);
+    quad[0] = {origin, color, texCoordLow_};
+    quad[1] = {origin + across, color, {texCoordHigh_.x, texCoordLow_.y}};
+    quad[2] = {origin + up, color, {texCoordLow_.x, texCoordHigh_.y}};
+    quad[3] = {origin + across + up, color, texCoordHigh_};
 }
 
 } // namespace engine

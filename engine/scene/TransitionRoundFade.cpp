@@ -1,15 +1,29 @@
 #include "engine/scene/TransitionRoundFade.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/scene/Director.h"
 
+#include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace engine {
 
 namespace {
-constexpr int kSegments = 64;
+// Opaque black overwrites: the cheapest fill on every backend, and the same picture as blending it.
+constexpr BlendFunc kOverwrite{BlendFunc::ONE, BlendFunc::ZERO};
+const Color4B kBlack{0, 0, 0, 255};
+
+void addRect(DrawList& list, const AffineTransform& toWorld, Vec2 low, Vec2 high) {
+    if (low.x >= high.x || low.y >= high.y) {
+        return;
+    }
+    Vertex* quad = list.appendQuad(nullptr, kOverwrite);
+    quad[0] = {toWorld.apply(low), kBlack, {}};
+    quad[1] = {toWorld.apply({high.x, low.y}), kBlack, {}};
+    quad[2] = {toWorld.apply({low.x, high.y}), kBlack, {}};
+    quad[3] = {toWorld.apply(high), kBlack, {}};
 }
+} // namespace
 
 TransitionRoundFade* TransitionRoundFade::create(float duration, Scene* scene) {
     return createAutoreleased<TransitionRoundFade>(duration, scene);
@@ -25,32 +39,29 @@ void TransitionRoundFade::drawOverlay(DrawList& list, const AffineTransform& par
     if (inner >= outer) {
         return;
     }
-    const Color4B black{0, 0, 0, 255};
+    // Strips one window row high on whole rows, their edges set off the pixel boundaries so that a
+    // renderer that rounds (SDL's truncates each edge and each size) still fills every row just once;
+    // the far sides reach a pixel past the screen.
+    const ViewMapping mapping = Director::getInstance().getViewMapping();
+    const float rowsPerPoint = std::max(mapping.scaleY, 1e-3f);
+    const float pixelAcross = 1 / std::max(mapping.scaleX, 1e-3f);
+    const float firstRow = std::floor(std::clamp(centre.y - inner, 0.0f, size.height) * rowsPerPoint);
+    const float endRow = std::ceil(std::clamp(centre.y + inner, 0.0f, size.height) * rowsPerPoint);
+    const float right = size.width + pixelAcross;
     if (inner < 1) {
-        // Closed: one quad. A ring with a collapsed inner edge has degenerate triangles, which SDL's
-        // software renderer mistakes for rectangles.
-        const Vec2 corners[4] = {{0, 0}, {size.width, 0}, {0, size.height}, {size.width, size.height}};
-        Vertex quad[4];
-        for (int i = 0; i < 4; ++i) {
-            quad[i] = Vertex{parentToWorld.apply(corners[i]), black, {}};
-        }
-        list.addQuad(nullptr, BlendFunc::alpha(), quad);
+        addRect(list, parentToWorld, {0, -1 / rowsPerPoint}, {right, size.height}); // closed
         return;
     }
-    std::vector<Vertex> vertices;
-    std::vector<int> indices;
-    vertices.reserve(2 * kSegments);
-    indices.reserve(6 * kSegments);
-    for (int i = 0; i < kSegments; ++i) {
-        const double angle = 2 * M_PI * i / kSegments;
-        const Vec2 direction{static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle))};
-        vertices.push_back(Vertex{parentToWorld.apply(centre + direction * inner), black, {}});
-        vertices.push_back(Vertex{parentToWorld.apply(centre + direction * outer), black, {}});
-        const int a = 2 * i;
-        const int b = 2 * ((i + 1) % kSegments);
-        indices.insert(indices.end(), {a, a + 1, b, b, a + 1, b + 1});
+    addRect(list, parentToWorld, {0, -1 / rowsPerPoint}, {right, (firstRow - 0.25f) / rowsPerPoint});
+    addRect(list, parentToWorld, {0, (endRow - 0.4f) / rowsPerPoint}, {right, size.height});
+    for (float row = firstRow; row < endRow; ++row) {
+        const float low = (row - 0.4f) / rowsPerPoint;
+        const float high = (row + 0.75f) / rowsPerPoint;
+        const float dy = (row + 0.5f) / rowsPerPoint - centre.y;
+        const float half = std::sqrt(std::max(inner * inner - dy * dy, 0.0f));
+        addRect(list, parentToWorld, {0, low}, {centre.x - half, high});
+        addRect(list, parentToWorld, {centre.x + half, low}, {right, high});
     }
-    list.addTriangles(nullptr, BlendFunc::alpha(), vertices.data(), vertices.size(), indices.data(), indices.size());
 }
 
 } // namespace engine

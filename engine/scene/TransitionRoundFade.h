@@ -1,5 +1,8 @@
 // TransitionRoundFade: an iris through black. A black ring closes on the screen's centre during the
 // first half, hiding the outgoing scene, then opens on the incoming one during the second.
+// The ring is drawn as opaque axis-aligned strips, one window row high, beside the iris and full
+// width above and below it: it costs about one full-screen picture, where long thin triangles cost
+// the software rasteriser their whole bounding boxes.
 #pragma once
 
 #include "engine/scene/TransitionScene.h"

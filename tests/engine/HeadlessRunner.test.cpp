@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 using engine::Director;
@@ -20,16 +22,18 @@ using platform::HeadlessRunner;
 
 namespace {
 
-// A white square filling the left half of the design area, on black.
-engine::Scene* halfWhiteScene() {
+// White over the left `width` points of the design area, on black.
+engine::Scene* whiteScene(float width) {
     const std::vector<uint8_t> white(4, 255);
     engine::Scene* scene = engine::Scene::create();
     engine::Sprite* sprite = engine::Sprite::createWithTexture(engine::Texture::createFromPixels(1, 1, white.data()));
     sprite->setAnchorPoint({0, 0});
-    sprite->setScale(512, 768);
+    sprite->setScale(width, 768);
     scene->addChild(sprite);
     return scene;
 }
+
+engine::Scene* halfWhiteScene() { return whiteScene(512); }
 
 struct Pixel {
     uint8_t r, g, b, a;
@@ -127,6 +131,34 @@ TEST(HeadlessRunner, RoundFadeIsBlackAtItsMidpoint) {
     const std::vector<uint8_t> middle = runner.captureFrame();
     for (int x : {0, 20, 31}) {
         EXPECT_EQ(at(middle, 64, x, 24).r, 0) << x;
+    }
+}
+
+// A quarter through, the ring covers everything beyond half its outer radius (a circle past the
+// screen's corners) and nothing within it, at surfaces whose pixels are not whole design points.
+TEST(HeadlessRunner, RoundFadeRingCoversExactlyBeyondTheIris) {
+    for (engine::RendererKind renderer : {engine::RendererKind::Sdl, engine::RendererKind::Gl}) {
+        for (const auto& [width, height] : {std::pair{113, 64}, std::pair{150, 97}}) {
+            HeadlessRunner runner(width, height, renderer);
+            Director::getInstance().runWithScene(whiteScene(1024));
+            Director::getInstance().replaceScene(engine::TransitionRoundFade::create(1.0f, whiteScene(1024)));
+            runner.advance(0.25);
+            const std::vector<uint8_t> frame = runner.captureFrame();
+            const float pointsAcross = 1024.0f / static_cast<float>(width);
+            const float pointsUp = 768.0f / static_cast<float>(height);
+            const float iris = (std::hypot(1024.0f, 768.0f) / 2 + 1) / 2;
+            const float pixel = std::hypot(pointsAcross, pointsUp);
+            int wrong = 0;
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const float distance = std::hypot((static_cast<float>(x) + 0.5f) * pointsAcross - 512,
+                                                      (static_cast<float>(y) + 0.5f) * pointsUp - 384);
+                    const uint8_t shade = at(frame, width, x, y).r;
+                    wrong += (distance > iris + pixel && shade != 0) || (distance < iris - pixel && shade != 255);
+                }
+            }
+            EXPECT_EQ(wrong, 0) << width << " x " << height << (renderer == engine::RendererKind::Gl ? " GL" : " SDL");
+        }
     }
 }
 

@@ -1,21 +1,19 @@
+// PNG pictures load through libpng's reader: straight colour kept, and what libpng would print goes to
+// the engine log as one line on the thread that makes the texture.
 #include "engine/render/PngDecoder.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/render/PngEncoder.h"
+#include "engine/render/Texture.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <cstring>
-#include <memory>
 #include <vector>
 
 namespace {
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // Two pixels: opaque orange and a half-transparent blue, whose colour must stay straight.
 const std::vector<uint8_t> kPixels = {255, 128, 0, 255, 40, 80, 200, 128};
@@ -50,7 +48,10 @@ protected:
     void SetUp() override {
         engine::setLogLineSink([this](const engine::LogLine& line) { lines.push_back(line); });
     }
-    void TearDown() override { engine::setLogLineSink({}); }
+    void TearDown() override {
+        engine::setLogLineSink({});
+        engine::AutoreleasePool::instance().drain();
+    }
 
     std::vector<engine::LogLine> lines;
 };
@@ -59,27 +60,26 @@ TEST_F(PngDecoderTest, DecodesStraightAlphaAndLogsLibpngsWarningInsteadOfPrintin
     const std::vector<uint8_t> png = pngWithABrokenProfile();
     ASSERT_TRUE(engine::isPng(png.data(), png.size()));
     testing::internal::CaptureStderr();
-    const Surface surface(engine::decodePng(png.data(), png.size(), "broken profile.png"));
+    const engine::Texture* texture = engine::Texture::createFromEncoded(png.data(), png.size(), "broken profile.png");
     const std::string printed = testing::internal::GetCapturedStderr();
 
-    ASSERT_TRUE(surface);
-    ASSERT_EQ(surface->w, 2);
-    ASSERT_EQ(surface->h, 1);
-    EXPECT_EQ(std::vector<uint8_t>(static_cast<uint8_t*>(surface->pixels), static_cast<uint8_t*>(surface->pixels) + 8),
-              kPixels);
+    ASSERT_NE(texture, nullptr);
+    ASSERT_EQ(texture->getPixelsWide(), 2);
+    ASSERT_EQ(texture->getPixelsHigh(), 1);
+    EXPECT_EQ(std::vector<uint8_t>(texture->getPixels(), texture->getPixels() + 8), kPixels);
     EXPECT_EQ(printed, "");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].priority, engine::LogPriority::Warn);
     EXPECT_EQ(lines[0].text.rfind("Texture: 'broken profile.png': iCCP: ", 0), 0u) << lines[0].text;
 }
 
-TEST_F(PngDecoderTest, ABrokenPictureIsOneLogLineAndNoSurface) {
+TEST_F(PngDecoderTest, ABrokenPictureIsOneLogLineAndNoTexture) {
     std::vector<uint8_t> png = engine::encodePng(2, 1, kPixels.data());
     png.resize(png.size() - 20); // the image data cut short
     testing::internal::CaptureStderr();
-    const Surface surface(engine::decodePng(png.data(), png.size(), "cut.png"));
+    const engine::Texture* texture = engine::Texture::createFromEncoded(png.data(), png.size(), "cut.png");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_FALSE(surface);
+    EXPECT_EQ(texture, nullptr);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].text.rfind("Texture: cannot decode 'cut.png': ", 0), 0u) << lines[0].text;
     EXPECT_FALSE(engine::isPng("GIF89a..", 8));

@@ -12,6 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
 TEST(TextureCache, DroppingAllTexturesKeepsTheOnesNodesStillUse) {
     ScratchDirectory dir;
     dir.writePng("card_1.png", 4, 4, {255, 0, 0, 255});
@@ -80,6 +85,47 @@ TEST(TextureCache, APictureThatIsEmptyTooLargeOrUnreadableGivesNullWithOneLogLin
         ASSERT_EQ(log.lines.size(), 1U);
         EXPECT_EQ(log.count(c.logged), 1U) << log.lines[0];
     }
+    cache.removeAllTextures();
+    engine::AutoreleasePool::instance().drain();
+    engine::FileUtils::getInstance().setAssetRoots({});
+}
+
+// Pictures decode on the cache's worker threads: many at once come back with their own pixels, and one
+// whose header reads but whose body does not is said once, where its pixels are first asked for, and
+// stays a clear picture of its header's size rather than nothing.
+TEST(TextureCache, PicturesDecodedOffTheFrameThreadKeepTheirSizeAndPixels) {
+    ScratchDirectory dir;
+    constexpr int kPictures = 12;
+    for (int i = 0; i < kPictures; ++i) {
+        dir.writePng("p" + std::to_string(i) + ".png", 3 + i, 2, {static_cast<uint8_t>(i * 20), 7, 9, 255});
+    }
+    dir.writePng("whole.png", 40, 30, {1, 2, 3, 255});
+    std::ifstream whole(dir.path() + "whole.png", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
+    dir.write("cut short.png", bytes.substr(0, 40)); // the header and a little more
+    engine::FileUtils::getInstance().setAssetRoots({dir.path()});
+    auto& cache = engine::TextureCache::getInstance();
+    enginetest::LogCapture log;
+    std::vector<engine::Texture*> textures;
+    for (int i = 0; i < kPictures; ++i) {
+        textures.push_back(cache.addImage("p" + std::to_string(i) + ".png"));
+        ASSERT_NE(textures.back(), nullptr);
+        EXPECT_EQ(textures.back()->getPixelsWide(), 3 + i) << "the size is known before the pixels";
+    }
+    engine::Texture* cut = cache.addImage("cut short.png");
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(cut->getPixelsWide(), 40);
+    EXPECT_TRUE(log.lines.empty()) << "nothing is said before the pixels are needed";
+    for (int i = kPictures - 1; i >= 0; --i) {
+        EXPECT_EQ(textures[static_cast<std::size_t>(i)]->getPixels()[0], i * 20) << i;
+    }
+    const uint8_t* clear = cut->getPixels();
+    EXPECT_EQ(clear[3], 0);
+    EXPECT_EQ(clear[(40 * 30 - 1) * 4 + 3], 0);
+    ASSERT_EQ(log.lines.size(), 1U);
+    EXPECT_EQ(log.count("cannot decode 'cut short.png'"), 1U) << log.lines[0];
+    (void)cut->getPixels();
+    EXPECT_EQ(log.lines.size(), 1U) << "said once";
     cache.removeAllTextures();
     engine::AutoreleasePool::instance().drain();
     engine::FileUtils::getInstance().setAssetRoots({});

@@ -33,7 +33,7 @@ TEST(LaunchOptions, ReadsTheDriverRuns) {
         std::optional<long> monkey;
         const char* replay;
     } cases[] = {
-        {{"--autoplay", "--gallery", "g", "--record", "r", "--trace", "t"}, true, std::nullopt, ""},
+        {{"--autoplay", "--gallery", "g", "--record", "r", "--trace", "t", "--figures"}, true, std::nullopt, ""},
         {{"--monkey", "50000", "--record", "r"}, false, 50000, ""},
         {{"--replay", "run.replay", "--trace", "t", "--headless"}, false, std::nullopt, "run.replay"},
     };
@@ -46,8 +46,10 @@ TEST(LaunchOptions, ReadsTheDriverRuns) {
         EXPECT_EQ(options->replayFile, c.replay);
     }
     std::string error;
-    const auto full = LaunchOptions::parse({"--autoplay", "--gallery", "g", "--record", "r", "--trace", "t"}, error);
+    const auto full =
+        LaunchOptions::parse({"--autoplay", "--gallery", "g", "--record", "r", "--trace", "t", "--figures"}, error);
     ASSERT_TRUE(full);
+    EXPECT_TRUE(full->figures);
     EXPECT_EQ(full->galleryDir, "g");
     EXPECT_EQ(full->recordFile, "r");
     EXPECT_EQ(full->traceFile, "t");
@@ -74,6 +76,8 @@ TEST(LaunchOptions, RefusesMalformedValuesWithAMessage) {
         {"--monkey", "5", "--replay", "f"},
         {"--record", "f"},
         {"--gallery", "g"},
+        {"--figures"},
+        {"--monkey", "5", "--figures"},
         {"--trace", "t"},
         {"--replay", "f", "--record", "g"},
         {"--autoplay", "--frames", "10"},
