@@ -1,0 +1,71 @@
+// The browser launcher: the game in the page's canvas. The page's address may carry `seed=N` (a fixed
+// random seed), `lang=CODE` (instead of the browser's language) and `clock=fixed` (1/60 s of game time
+// a frame, as the native headless build). Host calls go to the web host, which logs them.
+#include "Classes/GameApplication.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
+#include "engine/base/Random.h"
+#include "engine/base/UserDefault.h"
+#include "platform/java/DesktopJavaHost.h"
+#include "platform/java/JavaBridge.h"
+#include "platform/web/WebPage.h"
+#include "platform/web/WebRunner.h"
+#include "proj.web/WebHost.h"
+
+#include <emscripten.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr const char* kAssetRoot = "/assets";
+
+platform::WebOptions webOptions() {
+    platform::WebOptions options;
+    options.fixedClock = platform::WebPage::queryParameter("clock").value_or("") == "fixed";
+    options.storeFileName = engine::UserDefault::kFileName;
+    return options;
+}
+
+void applySeed() {
+    const auto text = platform::WebPage::queryParameter("seed");
+    if (!text) {
+        return;
+    }
+    const auto seed = engine::parseInt64(*text);
+    if (!seed || *seed < 0) {
+        engine::log("launcher: seed \"%s\" is not a whole number from 0; the run is not seeded", text->c_str());
+        return;
+    }
+    engine::seedRandom(static_cast<uint64_t>(*seed));
+}
+
+} // namespace
+
+int main() {
+    engine::setLogSink([](const std::string& line) { std::printf("%s\n", line.c_str()); });
+    applySeed();
+    const platform::WebOptions options = webOptions();
+    auto& files = engine::FileUtils::getInstance();
+    files.setAssetRoots({kAssetRoot});
+    files.setWritablePath(options.writableFolder);
+
+    auto host = std::make_unique<platform::DesktopJavaHost>();
+    const std::string language =
+        WebHost::languageCodeOf(platform::WebPage::queryParameter("lang").value_or(platform::WebPage::languageTag()));
+    WebHost::registerAll(*host, language, kAssetRoot, files.getWritablePath());
+    platform::JavaBridge::setHost(std::move(host));
+    engine::AudioEngine::getInstance().useDeviceBackend();
+
+    // The browser drives the frames after main returns: both live as long as the page.
+    static GameApplication app;
+    static platform::WebRunner runner(options);
+    if (!runner.start(app)) {
+        platform::WebPage::reportState("failed");
+        return 1;
+    }
+    return 0;
+}
