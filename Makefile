@@ -38,7 +38,11 @@ build-fuzz: deps
 test-fuzz: build-fuzz
 	scripts/run-fuzzers.sh build-fuzz
 
-test: test-main test-asan test-fuzz
+# Headless Chromium plays the browser build and compares it with the native build's pictures.
+test-web: web build
+	node tests/web/browser-test.mjs build-web build/proj.linux/snuggle-paws-gala build-web/browser-test
+
+test: test-main test-asan test-fuzz test-web
 
 bench: build
 	scripts/run-benchmarks.sh build

@@ -1,6 +1,7 @@
 // The browser launcher: the game in the page's canvas. The page's address may carry `seed=N` (a fixed
 // random seed), `lang=CODE` (instead of the browser's language) and `clock=fixed` (1/60 s of game time
-// a frame, as the native headless build). Host calls go to the web host, which logs them.
+// a frame, as the native headless build; `hold=T` then stops it at T s until the page moves it on).
+// Host calls go to the web host, which logs them.
 #include "Classes/GameApplication.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"

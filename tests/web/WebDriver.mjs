@@ -38,7 +38,7 @@ export class Browser {
                     "goog:chromeOptions": {
                         binary: "/usr/bin/chromium",
                         args: ["--headless=new", "--no-sandbox", "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
-                               "--disable-dev-shm-usage", "--autoplay-policy=no-user-gesture-required",
+                               "--disable-dev-shm-usage",
                                `--window-size=${width},${height}`, "--force-device-scale-factor=1",
                                "--hide-scrollbars", "--mute-audio"],
                     },
@@ -65,6 +65,12 @@ export class Browser {
         return answer.value;
     }
 
+    // The page's viewport exactly, whatever the window's frame takes.
+    setViewport(width, height) {
+        return this.command("POST", "/goog/cdp/execute", { cmd: "Emulation.setDeviceMetricsOverride",
+            params: { width, height, deviceScaleFactor: 1, mobile: false } });
+    }
+
     go(url) { return this.command("POST", "/url", { url }); }
     run(script, ...args) { return this.command("POST", "/execute/sync", { script, args }); }
     async screenshotBase64() { return this.command("GET", "/screenshot"); }
@@ -72,7 +78,7 @@ export class Browser {
     // One press and release at (x, y) in CSS pixels of the viewport, as a finger or the mouse would.
     tap(x, y, pointerType = "mouse") {
         return this.command("POST", "/actions", {
-            actions: [{ type: "pointer", id: "finger", parameters: { pointerType }, actions: [
+            actions: [{ type: "pointer", id: pointerType, parameters: { pointerType }, actions: [
                 { type: "pointerMove", duration: 0, x: Math.round(x), y: Math.round(y), origin: "viewport" },
                 { type: "pointerDown", button: 0 }, { type: "pause", duration: 50 }, { type: "pointerUp", button: 0 },
             ] }],

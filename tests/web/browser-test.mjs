@@ -1,0 +1,181 @@
+// The browser test: headless Chromium loads the browser build, and the game must start, look as the
+// native headless build looks at the same moments, answer a tap, start its music on the first tap
+// and keep its store across a reload. Prints the page's figures (download size, time to the first
+// frame, frame times). Exit status 0 when everything holds.
+//
+// Usage: node tests/web/browser-test.mjs BUILD_WEB_DIR NATIVE_PROGRAM WORK_DIR
+import fs from "node:fs";
+import http from "node:http";
+import path from "node:path";
+import { execFileSync } from "node:child_process";
+import { Browser, freePort } from "./WebDriver.mjs";
+import { compareInPage } from "./PictureCompare.mjs";
+
+const [webDir, nativeProgram, workDir] = process.argv.slice(2);
+if (!workDir) {
+    console.error("usage: browser-test.mjs BUILD_WEB_DIR NATIVE_PROGRAM WORK_DIR");
+    process.exit(2);
+}
+const width = 1024;
+const height = 768;
+// Moments compared with the native build, which writes the first frame and one at each whole second:
+// the splash, the title as it settles, the title.
+const moments = [{ at: 1 / 60, name: "t0000s.png" }, { at: 2, name: "t0002s.png" }, { at: 5, name: "t0005s.png" }];
+// The title's play button and its word "Gala", in CSS pixels of a 1024 × 768 page.
+const playButton = { x: 393, y: 625 };
+const titleWord = { x: 680, y: 180, width: 250, height: 100 };
+// A place on the hub where no button is.
+const emptyPlace = { x: 512, y: 740 };
+
+// A black picture of the page's size, made by the page.
+const blackFrame = (browser) => browser.run(`
+    const canvas = document.createElement("canvas");
+    canvas.width = ${width};
+    canvas.height = ${height};
+    const context = canvas.getContext("2d");
+    context.fillStyle = "black";
+    context.fillRect(0, 0, canvas.width, canvas.height);
+    return canvas.toDataURL("image/png").split(",")[1];`);
+
+const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".png": "image/png" };
+function serve(roots, port) {
+    const server = http.createServer((request, response) => {
+        const url = new URL(request.url, "http://127.0.0.1");
+        const [prefix, root] = Object.entries(roots).find(([p]) => url.pathname.startsWith(p));
+        const file = path.join(root, path.normalize(decodeURIComponent(url.pathname.slice(prefix.length))));
+        if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+            response.writeHead(404).end();
+            return;
+        }
+        response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream",
+                                  "Cache-Control": "no-cache" });
+        fs.createReadStream(file).pipe(response);
+    });
+    return new Promise((resolve) => server.listen(port, "127.0.0.1", () => resolve(server)));
+}
+
+const failures = [];
+function check(condition, what) {
+    console.log(`${condition ? "ok  " : "FAIL"} ${what}`);
+    if (!condition) failures.push(what);
+}
+
+function nativeShots() {
+    const dir = path.join(workDir, "native");
+    fs.rmSync(dir, { recursive: true, force: true });
+    const frames = Math.round(Math.max(...moments.map((m) => m.at)) * 60) + 1;
+    execFileSync(nativeProgram, ["--headless", "--seed", "1", "--size", `${width}x${height}`, "--frames",
+                                 String(frames), "--screenshots", dir], { stdio: "ignore" });
+    return dir;
+}
+
+async function main() {
+    fs.mkdirSync(workDir, { recursive: true });
+    const native = nativeShots();
+    const port = await freePort();
+    const server = await serve({ "/native/": path.resolve(native), "/": path.resolve(webDir) }, port);
+    const browser = await Browser.open({ width, height });
+    try {
+        await browser.setViewport(width, height);
+        const page = `http://127.0.0.1:${port}/index.html`;
+        await browser.go(`${page}?clock=fixed&seed=1&hold=0`);
+        await browser.waitFor("return window.snuggle.state !== 'loading' && window.snuggle.state", "the launch");
+
+        // Fixed-clock moments against the native pictures.
+        for (const { at, name } of moments) {
+            await browser.run(`window.snuggle.holdAt = ${at};`);
+            await browser.waitFor(`return window.snuggle.gameTime >= ${at} - 1e-6`, `game time ${at.toFixed(2)} s`);
+            const shot = await browser.screenshotBase64();
+            fs.writeFileSync(path.join(workDir, `browser-${name}`), Buffer.from(shot, "base64"));
+            const difference = await compareInPage(browser, shot, `/native/${name}`);
+            check(difference.matches, `${name}: the page looks as the native build (${difference.summary})`);
+        }
+        // The comparison must see the faults it is there for: a black frame, another screen, a word gone.
+        const titleShot = fs.readFileSync(path.join(workDir, "browser-t0005s.png")).toString("base64");
+        const faults = [
+            { what: "a black frame", shot: blackFrame, against: "t0005s.png" },
+            { what: "the splash for the title", shot: titleShot, against: "t0000s.png" },
+            { what: "the title without its word \"Gala\"", shot: titleShot, against: "t0005s.png", cover: titleWord },
+        ];
+        for (const fault of faults) {
+            const shot = typeof fault.shot === "function" ? await fault.shot(browser) : fault.shot;
+            const difference = await compareInPage(browser, shot, `/native/${fault.against}`, fault.cover);
+            check(!difference.matches, `the comparison notices ${fault.what} (${difference.summary})`);
+        }
+
+        const audioBefore = await browser.run("return Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'");
+        await browser.run("window.snuggle.holdAt = undefined;");
+        const hostBefore = await browser.run("return window.snuggle.hostLog.length");
+        await browser.tap(playButton.x, playButton.y, "touch");
+        await browser.waitFor("return window.snuggle.hostLog.includes('sendScreen snugglepawsgala_Level_Selection')",
+                              "the hub after a tap on play", 20000).catch(() => false);
+        const afterTap = await browser.run(`return window.snuggle.hostLog.slice(${hostBefore})`);
+        check(afterTap.includes("sendScreen snugglepawsgala_Level_Selection"),
+              `a finger's tap on play opens the hub (host calls: ${afterTap.join(", ")})`);
+        // The browser follows a finger's tap with mouse events of its own; the game must see one touch.
+        // On the hub a touch's end away from its buttons writes one "ccp(" line.
+        const hubSettled = await browser.run("return window.snuggle.gameTime") + 2;
+        await browser.waitFor(`return window.snuggle.gameTime > ${hubSettled}`, "the hub settled");
+        fs.writeFileSync(path.join(workDir, "browser-hub.png"), Buffer.from(await browser.screenshotBase64(), "base64"));
+        const logBefore = await browser.run("return window.snuggle.log.length");
+        await browser.tap(emptyPlace.x, emptyPlace.y, "touch");
+        await browser.waitFor(`return window.snuggle.log.length > ${logBefore}`, "the touch's end", 5000).catch(() => false);
+        await new Promise((resolve) => setTimeout(resolve, 1000));
+        const touchEnds = await browser.run(`return window.snuggle.log.slice(${logBefore}).filter((l) => l.startsWith("ccp("))`);
+        check(touchEnds.length === 1, `a finger's tap reaches the game once (${touchEnds.join(" ") || "no touch"})`);
+        const audioAfter = await browser.run("return Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'");
+        check(audioAfter === "running", `the music plays after the first tap (audio ${audioBefore} → ${audioAfter})`);
+
+        // The store survives a reload: a choice of language written into it comes back at the next launch.
+        await browser.run(`
+            const file = "/snuggle/UserDefault.xml";
+            const text = FS.readFile(file, { encoding: "utf8" });
+            window.snuggle.saved = false;
+            Module.onStorePersisted = () => { window.snuggle.saved = true; };
+            FS.writeFile(file, text.replace("<dict>",
+                "<dict>\\n<key>IsLocalAppLanguage</key><true/><key>MyMultiLanguageID</key><integer>19</integer>"));`);
+        await browser.waitFor("return window.snuggle.saved", "the store written to IndexedDB", 20000);
+        await browser.go(page);
+        await browser.waitFor("return window.snuggle.state === 'running'", "the launch after a reload");
+        const launchCalls = await browser.run("return window.snuggle.hostLog.filter((l) => l.startsWith('call_multilang'))");
+        check(launchCalls.length === 2, `after a reload the stored language choice is read (${launchCalls.join(", ")})`);
+
+        // Real-clock frame times: the title, then the hub's pop-in as the busy moment.
+        await browser.go(page);
+        const firstFrameMs = await browser.waitFor("return window.snuggle.firstFrameMs", "the first frame");
+        await browser.waitFor("return window.snuggle.gameTime > 4", "the title on the real clock");
+        const title = await frameTimes(browser, 2000);
+        await browser.tap(playButton.x, playButton.y);
+        const busy = await frameTimes(browser, 2000);
+        const size = ["index.html", "index.js", "index.wasm", "index.data"]
+            .reduce((sum, name) => sum + fs.statSync(path.join(webDir, name)).size, 0);
+        console.log(`page download ${(size / 1e6).toFixed(1)} MB; first frame after ${firstFrameMs.toFixed(0)} ms`);
+        console.log(`frame times, title: ${title}; hub opening: ${busy}`);
+    } finally {
+        await browser.close();
+        server.close();
+    }
+}
+
+// The frames of the next `ms` milliseconds: mean work and mean and worst interval.
+async function frameTimes(browser, ms) {
+    await browser.run("window.snuggle.frames.length = 0;");
+    await new Promise((resolve) => setTimeout(resolve, ms));
+    const frames = await browser.run("return window.snuggle.frames.slice(1)");
+    if (frames.length === 0) return "no frames";
+    const mean = (key) => frames.reduce((sum, f) => sum + f[key], 0) / frames.length;
+    const worst = Math.max(...frames.map((f) => f.intervalMs));
+    return `${frames.length} frames, work ${mean("workMs").toFixed(1)} ms, interval ${mean("intervalMs").toFixed(1)} ms ` +
+           `(worst ${worst.toFixed(1)} ms)`;
+}
+
+main().then(() => {
+    if (failures.length > 0) {
+        console.log(`browser test: ${failures.length} failed`);
+        process.exit(1);
+    }
+    console.log("browser test: passed");
+}, (error) => {
+    console.log(`browser test: ${error.stack || error}`);
+    process.exit(1);
+});
