@@ -1,10 +1,11 @@
-# The two user commands, `make play` and `make test`, plus `make bench`, and the browser build
-# (`make web`, `make web-serve`).
+# The two user commands, `make play` and `make test`, plus `make bench`, `make gallery` and `make soak`,
+# and the browser build (`make web`, `make web-serve`).
 JOBS  ?= $(shell nproc)
 ARGS  ?=
 CMAKE ?= cmake
 
-.PHONY: play test bench deps web-deps build web web-assets web-serve test-web build-asan build-fuzz test-main test-asan test-fuzz assets-sheet clean
+.PHONY: play test bench gallery soak deps web-deps build web web-assets web-serve test-web build-asan build-fuzz \
+	test-main test-asan test-fuzz assets-sheet clean
 
 deps:
 	@scripts/install-deps.sh
@@ -46,6 +47,19 @@ test: test-main test-asan test-fuzz test-web
 
 bench: build
 	scripts/run-benchmarks.sh build
+
+SOAK_EVENTS ?= 1000000
+SOAK_SEED   ?= 20240601
+
+# The scripted walk, headless: a picture of every screen, build/gallery/sheet.png and index.html.
+gallery: build
+	rm -rf build/gallery
+	./build/proj.linux/snuggle-paws-gala --headless --autoplay --gallery build/gallery
+
+# A million random input events on the optimised build, with its figures.
+# A failing run leaves its replay file in build/.
+soak: build
+	cd build && ./proj.linux/snuggle-paws-gala --headless --monkey $(SOAK_EVENTS) --seed $(SOAK_SEED)
 
 assets-sheet: build
 	@$(CMAKE) --build build --target assets-sheet

@@ -2,6 +2,8 @@
 // gives a message instead of a guess.
 #pragma once
 
+#include "engine/render/RendererKind.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +21,19 @@ struct LaunchOptions {
     std::optional<long> frames;
     std::string screenshotDir;
     std::string assetDir;
+    // The scripted walk through every screen (exit 1 naming the step that failed).
+    bool autoplay = false;
+    // That many random input events over the whole game.
+    std::optional<long> monkeyEvents;
+    // Input recorded to / replayed from a file.
+    std::string recordFile;
+    std::string replayFile;
+    // The scripted walk's pictures, contact sheet and page go there.
+    std::string galleryDir;
+    // The run's trace and the store at its end, for comparing runs.
+    std::string traceFile;
+    // Nothing: in a window GL when it starts, else SDL's renderer; headless SDL's software renderer.
+    std::optional<engine::RendererKind> renderer;
 
     // Nothing, with `error` set, when an option is unknown or its value is malformed.
     [[nodiscard]] static std::optional<LaunchOptions> parse(const std::vector<std::string>& args, std::string& error);

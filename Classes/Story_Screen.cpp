@@ -6,14 +6,11 @@
 #include "Classes/Globals.h"
 #include "Classes/HintAnimation.h"
 #include "Classes/Navigation.h"
+#include "Classes/PillowRoom.h"
 #include "Classes/QelMultiLanguageString.h"
 #include "Classes/SceneNodes.h"
 #include "Classes/demoClass.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/RepeatForever.h"
-#include "engine/actions/RotateBy.h"
 #include "engine/actions/ScaleTo.h"
-#include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Label.h"
@@ -30,35 +27,6 @@ constexpr int kGirlZOrder = 2;
 constexpr float kGrowSeconds = 0.2F;
 constexpr std::array<const char*, 4> kExpressions = {"Happy", "idle", "idle_Eb", "Up"};
 
-// Curtains: a slow sway of one degree each way, then a rest.
-engine::Action* sway() {
-    return engine::RepeatForever::create(engine::Sequence::create({
-        engine::RotateBy::create(1, -1),
-        engine::RotateBy::create(1, 1),
-        engine::RotateBy::create(1, 1),
-        engine::RotateBy::create(1, -1),
-        engine::DelayTime::create(1),
-    }));
-}
-
-// The picture frame: a rest, then a quicker swing of one degree each way.
-engine::Action* swing() {
-    return engine::RepeatForever::create(engine::Sequence::create({
-        engine::DelayTime::create(3),
-        engine::RotateBy::create(0.5F, -1),
-        engine::RotateBy::create(0.5F, 1),
-        engine::RotateBy::create(0.5F, 1),
-        engine::RotateBy::create(0.5F, -1),
-    }));
-}
-
-void hangFromTop(engine::Node* node, engine::Action* motion) {
-    if (node != nullptr) {
-        node->setAnchorPoint({0.5F, 1.0F});
-        node->runAction(motion);
-    }
-}
-
 } // namespace
 
 bool Story_Screen::buildContent() {
@@ -74,29 +42,16 @@ bool Story_Screen::buildContent() {
 }
 
 void Story_Screen::buildRoom(bool phone) {
-    const engine::Vec2 scaled = SceneNodes::designScale();
-    const auto at = SceneNodes::designPoint;
-    background = SceneNodes::addSprite(this, phone ? "PillowBg_iphone_background.png" : "PillowBg_ipad_background.png",
-                                       {My_ScreenSize.width / 2, My_ScreenSize.height / 2},
-                                       phone ? engine::Vec2{1, 1} : scaled);
+    room = PillowRoom::add(this, phone);
     storyHInt = HintAnimation::create();
     if (storyHInt != nullptr) {
         addChild(storyHInt, kHintZOrder);
     }
-    windows = SceneNodes::addSprite(this, "PillowBg_windows.png", at(381, 607), scaled);
-    leftCurtain = SceneNodes::addSprite(this, "PillowBg_curtain_left.png", at(288, 770), scaled);
-    hangFromTop(leftCurtain, sway());
-    rightCurtain = SceneNodes::addSprite(this, "PillowBg_curtain_right.png", at(472, 770), scaled);
-    hangFromTop(rightCurtain, sway());
-    pictureFrame = SceneNodes::addSprite(this, "PillowBg_frem.png", at(768, 622), scaled);
-    hangFromTop(pictureFrame, swing());
-    lampShadow = SceneNodes::addSprite(this, "PillowBg_light_shadow.png", at(108, 313), scaled);
-    lamp = SceneNodes::addSprite(this, "PillowBg_light.png", at(86, 317), scaled);
-    table = SceneNodes::addSprite(this, "PillowBg_table.png", at(908, 294), scaled);
+    const engine::Vec2 scaled = SceneNodes::designScale();
     const float mean = designScaleMean();
-    ball = SceneNodes::addSprite(this, "Pillow_ball.png", at(92, 96), {mean, mean});
-    girl = SceneNodes::addSkeleton(this, "Girl.json", "Girl.atlas", at(451, 24), {0.7F * scaled.x, 0.7F * scaled.y},
-                                   kGirlZOrder, "idle");
+    ball = SceneNodes::addSprite(this, "Pillow_ball.png", SceneNodes::designPoint(92, 96), {mean, mean});
+    girl = SceneNodes::addSkeleton(this, "Girl.json", "Girl.atlas", SceneNodes::designPoint(451, 24),
+                                   {0.7F * scaled.x, 0.7F * scaled.y}, kGirlZOrder, "idle");
 }
 
 void Story_Screen::buildStory() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Classes/GameScene.h"
+#include "Classes/PillowRoom.h"
 
 namespace engine {
 class Label;
@@ -51,14 +52,7 @@ private:
     void buildStory();
 
     // Not owning: all are children of this layer.
-    engine::Sprite* background = nullptr;
-    engine::Sprite* windows = nullptr;
-    engine::Sprite* leftCurtain = nullptr;
-    engine::Sprite* rightCurtain = nullptr;
-    engine::Sprite* pictureFrame = nullptr;
-    engine::Sprite* lampShadow = nullptr;
-    engine::Sprite* lamp = nullptr;
-    engine::Sprite* table = nullptr;
+    PillowRoom room;
     engine::Sprite* ball = nullptr;
     skeleton::SkeletonAnimation* girl = nullptr;
     engine::Sprite* popup = nullptr;

@@ -25,9 +25,11 @@ struct Fixture {
 const std::string kTestData = std::string(SNUGGLE_TEST_DATA_DIR) + "/skeleton/";
 const std::string kAssets = std::string(SNUGGLE_ASSET_DIR) + "/";
 
-// The test fixtures, and one of the game's own pets when the assets have been generated.
+// The test fixtures (two with IK chains or deform keys), and one of the game's own pets when the assets have been generated.
 const Fixture kFixtures[] = {
     {"bench_rig", "bench_rig.json", "rig42.atlas", "wiggle", kTestData.c_str()},
+    {"bench_ik_rig", "bench_ik_rig.json", "rig42.atlas", "reach", kTestData.c_str()},
+    {"bench_deform_rig", "bench_deform_rig.json", "rig42.atlas", "breathe", kTestData.c_str()},
     {"rig42", "rig42.json", "rig42.atlas", "walk", kTestData.c_str()},
     {"rig38", "rig38.json", "rig.atlas", "walk", kTestData.c_str()},
     {"Character_1", "Character_1.json", "Character_1.atlas", "Happy", kAssets.c_str()},

@@ -1,9 +1,11 @@
 // The desktop launcher: the game in a window, or headless with a fixed clock (--headless). The host's
 // side is played by stand-ins that print one line per call ("host: showMore"). --engine-demo runs the
-// engine's demo scene instead of the game.
+// engine's demo scene instead of the game. --autoplay, --monkey and --replay play the game through the
+// autoplay driver, which brings its own stand-ins and store.
 #include "Classes/GameApplication.h"
 #include "Classes/LaunchOptions.h"
 #include "Classes/StandInHost.h"
+#include "autoplay/DriverModes.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -58,7 +60,8 @@ int runHeadless(const LaunchOptions& options, engine::Application& app) {
         std::error_code failed;
         std::filesystem::create_directories(options.screenshotDir, failed);
     }
-    platform::HeadlessRunner runner(options.width, options.height);
+    platform::HeadlessRunner runner(options.width, options.height,
+                                    options.renderer.value_or(engine::RendererKind::Sdl));
     if (!runner.launch(app)) {
         return 2;
     }
@@ -89,6 +92,9 @@ int main(int argc, char** argv) {
     if (!options) {
         std::fprintf(stderr, "snuggle-paws-gala: %s\n%s", error.c_str(), LaunchOptions::usage());
         return 2;
+    }
+    if (options->autoplay || options->monkeyEvents || !options->replayFile.empty()) {
+        return DriverModes::run(*options);
     }
     if (options->seed) {
         engine::seedRandom(*options->seed);
@@ -122,6 +128,7 @@ int main(int argc, char** argv) {
     window.width = options->width;
     window.height = options->height;
     window.fullscreen = options->fullscreen;
+    window.renderer = options->renderer;
     platform::DesktopRunner runner(window);
     return runner.run(*app);
 }

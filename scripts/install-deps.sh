@@ -8,10 +8,12 @@ packages=(
     build-essential cmake pkg-config git
     clang libclang-rt-14-dev
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+    libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
     libpugixml-dev rapidjson-dev zlib1g-dev libcairo2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     default-jdk-headless
-    espeak-ng sox libsox-fmt-mp3 lame
+    festival festvox-us-slt-hts sox libsox-fmt-mp3 lame
+    pocketsphinx pocketsphinx-en-us
     fonts-dejavu-core fonts-comic-neue fonts-lobster fonts-freefont-ttf fonts-liberation2
     fonts-cantarell fonts-quicksand fonts-comfortaa fonts-league-spartan fonts-sil-andika
     fonts-linuxlibertine

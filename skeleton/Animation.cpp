@@ -6,8 +6,9 @@
 
 namespace skeleton {
 
-Animation::Animation(std::string name, std::vector<std::unique_ptr<Timeline>> timelines, float duration)
-    : name_(std::move(name)), timelines_(std::move(timelines)), duration_(duration) {
+Animation::Animation(std::string name, std::vector<std::unique_ptr<Timeline>> timelines, float duration,
+                     std::vector<Event> events)
+    : name_(std::move(name)), timelines_(std::move(timelines)), duration_(duration), events_(std::move(events)) {
     for (const auto& timeline : timelines_) {
         if (const auto* bone = dynamic_cast<const BoneTimeline*>(timeline.get())) {
             boneTimelines_.push_back(bone);

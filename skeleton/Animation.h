@@ -1,7 +1,8 @@
-// Animation: a named set of timelines and its duration (the time of its last key).
+// Animation: a named set of timelines, its events and its duration (the time of its last key).
 #pragma once
 
 #include "skeleton/BoneTimeline.h"
+#include "skeleton/Event.h"
 #include "skeleton/Timeline.h"
 
 #include <memory>
@@ -12,7 +13,9 @@ namespace skeleton {
 
 class Animation {
 public:
-    Animation(std::string name, std::vector<std::unique_ptr<Timeline>> timelines, float duration);
+    // `events` in time order.
+    Animation(std::string name, std::vector<std::unique_ptr<Timeline>> timelines, float duration,
+              std::vector<Event> events = {});
 
     // Poses the skeleton at `time`; a looping animation wraps time into its duration.
     void apply(Skeleton& skeleton, float time, bool loop, float alpha, MixBlend blend) const;
@@ -20,6 +23,7 @@ public:
     [[nodiscard]] const std::string& name() const { return name_; }
     [[nodiscard]] float duration() const { return duration_; }
     [[nodiscard]] const std::vector<std::unique_ptr<Timeline>>& timelines() const { return timelines_; }
+    [[nodiscard]] const std::vector<Event>& events() const { return events_; }
 
 private:
     std::string name_;
@@ -30,6 +34,7 @@ private:
     std::vector<BoneTimeline::Run> boneRuns_;
     std::vector<const Timeline*> otherTimelines_;
     float duration_;
+    std::vector<Event> events_;
 };
 
 } // namespace skeleton

@@ -3,10 +3,15 @@
 #include "engine/base/Log.h"
 #include "skeleton/AttachmentTimeline.h"
 #include "skeleton/DegreeMath.h"
+#include "skeleton/DeformTimeline.h"
 #include "skeleton/BoneTimeline.h"
 #include "skeleton/DrawOrderTimeline.h"
+#include "skeleton/IkConstraintTimeline.h"
 #include "skeleton/InheritTimeline.h"
 #include "skeleton/SlotColorTimeline.h"
+#include "skeleton/ConstraintJsonValues.h"
+#include "skeleton/PathConstraintTimeline.h"
+#include "skeleton/TransformConstraintTimeline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,7 +92,7 @@ const std::vector<SlotColorKind>& slotColorKinds() {
     return kinds;
 }
 
-const char* const kSkippedKinds[] = {"deform", "attachments", "ik", "transform", "path", "physics"};
+const char* const kSkippedKinds[] = {"physics"};
 } // namespace
 
 Animation AnimationJsonReader::read(const std::string& name, const Value& object) {
@@ -104,8 +109,29 @@ Animation AnimationJsonReader::read(const std::string& name, const Value& object
             readDrawOrder(*keys, timelines);
         }
     }
-    if (const Value* events = json::member(object, "events")) {
-        duration = std::max(duration, latestKeyTime(*events, 0));
+    // 4.1 moved deform keys under "attachments", beside sequence keys.
+    if (const Value* ik = json::member(object, "ik")) {
+        readIk(*ik, timelines);
+    }
+    if (const Value* transform = json::member(object, "transform")) {
+        readTransforms(*transform, timelines);
+    }
+    if (const Value* path = json::member(object, "path")) {
+        readPaths(*path, timelines);
+    }
+    // Keys skipped for naming a missing mesh still make the animation last.
+    if (const Value* deform = json::member(object, "deform")) {
+        readDeforms(*deform, false, timelines);
+        duration = std::max(duration, latestKeyTime(*deform, 0));
+    }
+    if (const Value* attachments = json::member(object, "attachments")) {
+        readDeforms(*attachments, true, timelines);
+        duration = std::max(duration, latestKeyTime(*attachments, 0));
+    }
+    std::vector<Event> events;
+    if (const Value* keys = json::member(object, "events")) {
+        events = readEvents(*keys);
+        duration = std::max(duration, latestKeyTime(*keys, 0));
     }
     for (const char* kind : kSkippedKinds) {
         const Value* skipped = json::member(object, kind);
@@ -117,7 +143,36 @@ Animation AnimationJsonReader::read(const std::string& name, const Value& object
     for (const auto& timeline : timelines) {
         duration = std::max(duration, timeline->duration());
     }
-    return Animation(name, std::move(timelines), duration);
+    return Animation(name, std::move(timelines), duration, std::move(events));
+}
+
+// Keys override the event's own values; volume and balance only matter to events with a sound.
+std::vector<Event> AnimationJsonReader::readEvents(const Value& keys) const {
+    std::vector<Event> events;
+    if (!keys.IsArray()) {
+        return events;
+    }
+    for (const Value& key : keys.GetArray()) {
+        const std::string name = json::string(key, "name");
+        const EventData* data = data_.findEvent(name);
+        if (data == nullptr) {
+            engine::log("skeleton %s: an animation fires missing event '%s'; skipped", format_.nameForLog.c_str(),
+                        name.c_str());
+            continue;
+        }
+        Event event;
+        event.data = data;
+        event.time = json::number(key, "time", 0);
+        event.intValue = static_cast<int>(std::clamp(json::number(key, "int", static_cast<float>(data->intValue)),
+                                                     -2e9f, 2e9f));
+        event.floatValue = json::number(key, "float", data->floatValue);
+        event.stringValue = json::string(key, "string", data->stringValue);
+        event.volume = data->audioPath.empty() ? data->volume : json::number(key, "volume", data->volume);
+        event.balance = data->audioPath.empty() ? data->balance : json::number(key, "balance", data->balance);
+        events.push_back(std::move(event));
+    }
+    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.time < b.time; });
+    return events;
 }
 
 void AnimationJsonReader::reportSkipped() const {
@@ -308,12 +363,190 @@ CurveFrames AnimationJsonReader::readFrames(const Value& keys, int valueCount, c
         frames.addFrame(json::number(object, "time", 0), current.data());
     }
     for (int frame = 0; frame + 1 < frames.frameCount(); ++frame) {
-        setCurve(frames, frame, keys[static_cast<rapidjson::SizeType>(frame)], curveScale);
+        setCurve(frames, frame, keys[static_cast<rapidjson::SizeType>(frame)], curveScale, 0);
     }
     return frames;
 }
 
-void AnimationJsonReader::setCurve(CurveFrames& frames, int frame, const Value& key, float curveScale) const {
+void AnimationJsonReader::readIk(const Value& constraints, std::vector<std::unique_ptr<Timeline>>& out) {
+    if (!constraints.IsObject()) {
+        return;
+    }
+    for (const auto& entry : constraints.GetObject()) {
+        const auto& list = data_.ikConstraints;
+        const auto found = std::find_if(list.begin(), list.end(), [&](const IkConstraintData& ik) {
+            return ik.name == entry.name.GetString();
+        });
+        const Value& keys = entry.value;
+        if (found == list.end() || !keys.IsArray() || keys.Empty()) {
+            engine::log("skeleton %s: an animation keys missing IK constraint '%s'; skipped",
+                        format_.nameForLog.c_str(), entry.name.GetString());
+            continue;
+        }
+        std::vector<IkConstraintTimeline::Flags> flags;
+        const auto read = [&](const Value& key, float* values) {
+            values[0] = json::number(key, "mix", 1);
+            values[1] = json::number(key, "softness", 0);
+            flags.push_back({json::boolean(key, "bendPositive", true) ? 1 : -1, json::boolean(key, "compress", false),
+                             json::boolean(key, "stretch", false)});
+        };
+        CurveFrames frames = readFrames(keys, 2, read, 1, false);
+        out.push_back(std::make_unique<IkConstraintTimeline>(static_cast<int>(found - list.begin()), std::move(frames),
+                                                             std::move(flags), format_.scale));
+    }
+}
+
+void AnimationJsonReader::readTransforms(const Value& constraints, std::vector<std::unique_ptr<Timeline>>& out) {
+    if (!constraints.IsObject()) {
+        return;
+    }
+    const auto& list = data_.transformConstraints;
+    for (const auto& entry : constraints.GetObject()) {
+        const auto found = std::find_if(list.begin(), list.end(), [&](const TransformConstraintData& t) {
+            return t.name == entry.name.GetString();
+        });
+        const Value& keys = entry.value;
+        if (found == list.end() || !keys.IsArray() || keys.Empty()) {
+            engine::log("skeleton %s: an animation keys missing transform constraint '%s'; skipped",
+                        format_.nameForLog.c_str(), entry.name.GetString());
+            continue;
+        }
+        const auto read = [&](const Value& key, float* values) {
+            const TransformConstraintPose p = readTransformMixes(key, format_.isLegacy());
+            const float mixes[] = {p.mixRotate, p.mixX, p.mixY, p.mixScaleX, p.mixScaleY, p.mixShearY};
+            std::copy(std::begin(mixes), std::end(mixes), values);
+        };
+        out.push_back(std::make_unique<TransformConstraintTimeline>(static_cast<int>(found - list.begin()),
+                                                                    readFrames(keys, 6, read, 1, false)));
+    }
+}
+
+void AnimationJsonReader::readPaths(const Value& constraints, std::vector<std::unique_ptr<Timeline>>& out) {
+    if (!constraints.IsObject()) {
+        return;
+    }
+    using Channel = PathConstraintTimeline::Channel;
+    const auto& list = data_.pathConstraints;
+    const bool legacy = format_.isLegacy();
+    for (const auto& entry : constraints.GetObject()) {
+        const auto found = std::find_if(list.begin(), list.end(), [&](const PathConstraintData& p) {
+            return p.name == entry.name.GetString();
+        });
+        if (found == list.end() || !entry.value.IsObject()) {
+            engine::log("skeleton %s: an animation keys missing path constraint '%s'; skipped",
+                        format_.nameForLog.c_str(), entry.name.GetString());
+            continue;
+        }
+        const int index = static_cast<int>(found - list.begin());
+        for (const auto& channel : entry.value.GetObject()) {
+            const std::string name = channel.name.GetString();
+            const Value& keys = channel.value;
+            if (!keys.IsArray() || keys.Empty()) {
+                continue;
+            }
+            if (name == "position" || name == "spacing") {
+                const bool position = name == "position";
+                const float scale = position ? pathPositionScale(*found, format_.scale)
+                                             : pathSpacingScale(*found, format_.scale);
+                const char* field = legacy ? (position ? "position" : "spacing") : "value";
+                const auto read = [&](const Value& key, float* values) { values[0] = json::number(key, field, 0) * scale; };
+                out.push_back(std::make_unique<PathConstraintTimeline>(
+                    index, position ? Channel::Position : Channel::Spacing, readFrames(keys, 1, read, scale, false)));
+            } else if (name == "mix") {
+                const auto read = [&](const Value& key, float* values) {
+                    const PathConstraintPose p = readPathMixes(key, legacy);
+                    values[0] = p.mixRotate, values[1] = p.mixX, values[2] = p.mixY;
+                };
+                out.push_back(std::make_unique<PathConstraintTimeline>(index, Channel::Mix,
+                                                                       readFrames(keys, 3, read, 1, false)));
+            } else {
+                skipped_.insert("path " + name);
+            }
+        }
+    }
+}
+
+CurveFrames AnimationJsonReader::readPercents(const Value& keys) const {
+    CurveFrames frames(1);
+    const Value empty(rapidjson::kObjectType);
+    for (const Value& key : keys.GetArray()) {
+        const float index = static_cast<float>(frames.frameCount());
+        frames.addFrame(json::number(key.IsObject() ? key : empty, "time", 0), &index);
+    }
+    for (int frame = 0; frame + 1 < frames.frameCount(); ++frame) {
+        setCurve(frames, frame, keys[static_cast<rapidjson::SizeType>(frame)], 1, static_cast<float>(frame));
+    }
+    return frames;
+}
+
+void AnimationJsonReader::readDeforms(const Value& skins, bool nested, std::vector<std::unique_ptr<Timeline>>& out) {
+    if (!skins.IsObject()) {
+        return;
+    }
+    for (const auto& skinEntry : skins.GetObject()) {
+        const Skin* skin = data_.findSkin(skinEntry.name.GetString());
+        if (skin == nullptr || !skinEntry.value.IsObject()) {
+            engine::log("skeleton %s: an animation deforms meshes of missing skin '%s'; skipped",
+                        format_.nameForLog.c_str(), skinEntry.name.GetString());
+            continue;
+        }
+        for (const auto& slotEntry : skinEntry.value.GetObject()) {
+            const int slot = data_.findSlot(slotEntry.name.GetString());
+            if (slot < 0 || !slotEntry.value.IsObject()) {
+                engine::log("skeleton %s: an animation deforms missing slot '%s'; skipped", format_.nameForLog.c_str(),
+                            slotEntry.name.GetString());
+                continue;
+            }
+            for (const auto& entry : slotEntry.value.GetObject()) {
+                if (nested && json::member(entry.value, "sequence") != nullptr) {
+                    skipped_.insert("sequence");
+                }
+                const Value* keys = nested ? json::member(entry.value, "deform") : &entry.value;
+                if (keys == nullptr || !keys->IsArray() || keys->Empty()) {
+                    continue;
+                }
+                const Attachment* attachment = skin->find(slot, entry.name.GetString());
+                if (attachment == nullptr || attachment->isRegion) {
+                    engine::log("skeleton %s: an animation deforms '%s', which is not a mesh of slot '%s'; skipped",
+                                format_.nameForLog.c_str(), entry.name.GetString(), slotEntry.name.GetString());
+                    continue;
+                }
+                out.push_back(readDeform(slot, *attachment, *keys));
+            }
+        }
+    }
+}
+
+// Keys list changes from `offset` on; unweighted ones become whole vertex arrays here.
+std::unique_ptr<Timeline> AnimationJsonReader::readDeform(int slot, const Attachment& attachment,
+                                                          const Value& keys) const {
+    const std::size_t length = attachment.deformLength();
+    std::vector<std::vector<float>> arrays;
+    for (const Value& key : keys.GetArray()) {
+        std::vector<float> deform(length, 0.0f);
+        const float offset = json::number(key, "offset", 0);
+        const Value* vertices = json::member(key, "vertices");
+        if (vertices != nullptr && vertices->IsArray() && offset >= 0 && offset < static_cast<float>(length)) {
+            std::size_t i = static_cast<std::size_t>(offset);
+            for (const Value& v : vertices->GetArray()) {
+                if (i < length && v.IsNumber()) {
+                    deform[i] = static_cast<float>(v.GetDouble()) * format_.scale;
+                }
+                ++i;
+            }
+        }
+        if (!attachment.isWeighted()) {
+            for (std::size_t i = 0; i < length; ++i) {
+                deform[i] += attachment.vertices[i];
+            }
+        }
+        arrays.push_back(std::move(deform));
+    }
+    return std::make_unique<DeformTimeline>(slot, attachment, readPercents(keys), std::move(arrays));
+}
+
+void AnimationJsonReader::setCurve(CurveFrames& frames, int frame, const Value& key, float curveScale,
+                                   float valueBase) const {
     const Value* curve = json::member(key, "curve");
     if (curve == nullptr) {
         return;
@@ -353,7 +586,7 @@ void AnimationJsonReader::setCurve(CurveFrames& frames, int frame, const Value& 
         const auto q = static_cast<rapidjson::SizeType>(v * 4);
         const float c[4] = {handle(q), handle(q + 1), handle(q + 2), handle(q + 3)};
         if (std::all_of(std::begin(c), std::end(c), [](float x) { return !std::isnan(x); })) {
-            frames.setBezier(frame, v, c[0], c[1] * curveScale, c[2], c[3] * curveScale);
+            frames.setBezier(frame, v, c[0], c[1] * curveScale + valueBase, c[2], c[3] * curveScale + valueBase);
         }
     }
 }

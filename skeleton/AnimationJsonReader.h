@@ -1,7 +1,6 @@
 // AnimationJsonReader: reads one animation object of a skeleton file into timelines: bone rotate,
-// translate, scale, shear (whole or per axis) and inherit; slot attachment and colours; draw order.
-// Events only count toward the duration; kinds this runtime does not pose (deform, constraint
-// timelines) are skipped and reported once per file.
+// translate, scale, shear (whole or per axis) and inherit; slot attachment and colours; draw order;
+// mesh deform. Kinds this runtime does not pose are skipped and reported once per file.
 #pragma once
 
 #include "skeleton/Animation.h"
@@ -33,8 +32,18 @@ public:
 private:
     void readBones(const json::Value& bones, std::vector<std::unique_ptr<Timeline>>& out);
     void readSlots(const json::Value& slots, std::vector<std::unique_ptr<Timeline>>& out);
+    [[nodiscard]] std::vector<Event> readEvents(const json::Value& keys) const;
+    void readIk(const json::Value& constraints, std::vector<std::unique_ptr<Timeline>>& out);
+    void readTransforms(const json::Value& constraints, std::vector<std::unique_ptr<Timeline>>& out);
+    void readPaths(const json::Value& constraints, std::vector<std::unique_ptr<Timeline>>& out);
     void readDrawOrder(const json::Value& keys, std::vector<std::unique_ptr<Timeline>>& out);
-    void setCurve(CurveFrames& frames, int frame, const json::Value& key, float curveScale) const;
+    // Keys whose values are their own indices, for timelines that interpolate whole arrays: the curve
+    // gives the key index plus the fraction of the way to the next key.
+    [[nodiscard]] CurveFrames readPercents(const json::Value& keys) const;
+    void readDeforms(const json::Value& skins, bool nested, std::vector<std::unique_ptr<Timeline>>& out);
+    std::unique_ptr<Timeline> readDeform(int slot, const Attachment& attachment, const json::Value& keys) const;
+    // `valueBase` is added to 4.x value handles (which percents give relative to their key).
+    void setCurve(CurveFrames& frames, int frame, const json::Value& key, float curveScale, float valueBase) const;
 
     const SkeletonData& data_;
     const JsonFormat& format_;

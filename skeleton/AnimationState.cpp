@@ -38,16 +38,26 @@ AnimationState::Track* AnimationState::track(int index) {
     return &tracks_[index];
 }
 
+float AnimationState::getMix(const Animation& from, const Animation& to) const {
+    const auto found = mixes_.find({&from, &to});
+    return found == mixes_.end() ? defaultMix_ : found->second;
+}
+
 TrackEntry* AnimationState::setAnimation(int index, const Animation& animation, bool loop) {
     Track* t = track(index);
     if (t == nullptr) {
         return nullptr;
     }
-    t->waiting.clear();
+    while (!t->waiting.empty()) {
+        dispose(std::move(t->waiting.front()));
+        t->waiting.pop_front();
+    }
     auto entry = std::make_unique<TrackEntry>(animation, loop);
-    entry->mixDuration = t->current ? defaultMix_ : 0;
+    entry->mixDuration = t->current ? getMix(*t->current->animation, animation) : 0;
+    TrackEntry* added = entry.get();
     makeCurrent(*t, std::move(entry));
-    return t->current.get();
+    deliver();
+    return added;
 }
 
 TrackEntry* AnimationState::addAnimation(int index, const Animation& animation, bool loop, float delay) {
@@ -61,18 +71,21 @@ TrackEntry* AnimationState::addAnimation(int index, const Animation& animation, 
         return entry;
     }
     auto entry = std::make_unique<TrackEntry>(animation, loop);
-    entry->mixDuration = defaultMix_;
+    const TrackEntry& previous = t->waiting.empty() ? *t->current : *t->waiting.back();
+    entry->mixDuration = getMix(*previous.animation, animation);
     entry->requestedDelay = delay;
     TrackEntry* added = entry.get();
     t->waiting.push_back(std::move(entry));
     if (t->waiting.size() > kMaxWaiting) {
         while (t->waiting.size() > kMaxWaiting) {
+            dispose(std::move(t->waiting.front()));
             t->waiting.pop_front();
         }
         resolveDelay(*t);
     } else if (t->waiting.size() == 1) {
         resolveDelay(*t);
     }
+    deliver();
     return added;
 }
 
@@ -97,11 +110,22 @@ void AnimationState::resolveDelay(Track& t) const {
     next.delay = std::max(next.requestedDelay + end - next.mixDuration, 0.0f);
 }
 
+// The entry playing so far is interrupted. If it was ever applied the new one fades from it (only
+// the newest outgoing entry is kept); one never applied is simply replaced.
 void AnimationState::makeCurrent(Track& t, std::unique_ptr<TrackEntry> entry) {
-    if (t.current && t.current->nextTrackLast >= 0) {
-        t.mixingFrom = std::move(t.current); // an entry never applied is simply replaced
+    if (t.current) {
+        notify(TrackEventType::Interrupt, *t.current);
+        if (t.current->nextTrackLast >= 0) {
+            if (t.mixingFrom) {
+                end(std::move(t.mixingFrom));
+            }
+            t.mixingFrom = std::move(t.current);
+        } else {
+            end(std::move(t.current));
+        }
     }
     t.current = std::move(entry);
+    notify(TrackEventType::Start, *t.current);
     if (t.mixingFrom) {
         t.mixingFrom->sharedTimelines = sharedWith(*t.mixingFrom->animation, *t.current->animation);
         t.current->sharedTimelines = sharedWith(*t.current->animation, *t.mixingFrom->animation);
@@ -109,13 +133,67 @@ void AnimationState::makeCurrent(Track& t, std::unique_ptr<TrackEntry> entry) {
     resolveDelay(t);
 }
 
-void AnimationState::clearTrack(int index) {
-    if (index >= 0 && static_cast<std::size_t>(index) < tracks_.size()) {
-        tracks_[index] = Track{};
-    }
+void AnimationState::notify(TrackEventType type, TrackEntry& entry, const Event* event) {
+    notifications_.push_back({type, &entry, event});
 }
 
-void AnimationState::clearTracks() { tracks_.clear(); }
+void AnimationState::end(std::unique_ptr<TrackEntry> entry) {
+    notify(TrackEventType::End, *entry);
+    dispose(std::move(entry));
+}
+
+void AnimationState::dispose(std::unique_ptr<TrackEntry> entry) {
+    notify(TrackEventType::Dispose, *entry);
+    retired_.push_back(std::move(entry));
+}
+
+// Listeners may call back into the state: what they cause is appended and delivered here too.
+void AnimationState::deliverQueued() {
+    if (delivering_) {
+        return;
+    }
+    delivering_ = true;
+    for (std::size_t i = 0; i < notifications_.size(); ++i) {
+        const Notification n = notifications_[i];
+        if (n.entry->listener) {
+            n.entry->listener(n.type, *n.entry, n.event);
+        }
+        if (listener_) {
+            listener_(n.type, *n.entry, n.event);
+        }
+    }
+    notifications_.clear();
+    retired_.clear();
+    delivering_ = false;
+}
+
+void AnimationState::clear(Track& t) {
+    if (t.current) {
+        end(std::move(t.current));
+    }
+    if (t.mixingFrom) {
+        end(std::move(t.mixingFrom));
+    }
+    for (auto& waiting : t.waiting) {
+        dispose(std::move(waiting));
+    }
+    t.waiting.clear();
+}
+
+void AnimationState::clearTrack(int index) {
+    if (index >= 0 && static_cast<std::size_t>(index) < tracks_.size()) {
+        clear(tracks_[index]);
+    }
+    deliver();
+}
+
+void AnimationState::clearTracks() {
+    for (Track& t : tracks_) {
+        clear(t);
+    }
+    tracks_.clear();
+    deliver();
+}
 
 void AnimationState::update(float dt) {
     dt *= timeScale_;
@@ -125,6 +203,9 @@ void AnimationState::update(float dt) {
         }
         TrackEntry& current = *t.current;
         current.trackLast = current.nextTrackLast;
+        if (t.mixingFrom) {
+            t.mixingFrom->trackLast = t.mixingFrom->nextTrackLast;
+        }
         float delta = dt * current.timeScale;
         if (current.delay > 0) {
             current.delay -= delta;
@@ -148,13 +229,13 @@ void AnimationState::update(float dt) {
                 continue;
             }
         } else if (current.trackLast >= current.trackEnd && !t.mixingFrom) {
-            t.current.reset();
+            end(std::move(t.current));
             continue;
         }
         if (t.mixingFrom) {
             TrackEntry& from = *t.mixingFrom;
             if (current.nextTrackLast >= 0 && current.mixTime >= current.mixDuration) {
-                t.mixingFrom.reset();
+                end(std::move(t.mixingFrom));
                 current.sharedTimelines.clear();
             } else {
                 from.trackTime += dt * from.timeScale;
@@ -163,6 +244,7 @@ void AnimationState::update(float dt) {
         }
         current.trackTime += delta;
     }
+    deliver();
 }
 
 void AnimationState::apply(Skeleton& skeleton) {
@@ -171,13 +253,47 @@ void AnimationState::apply(Skeleton& skeleton) {
         if (!t.current || t.current->delay > 0) {
             continue;
         }
-        const MixBlend blend = i == 0 ? MixBlend::Setup : MixBlend::Replace;
         TrackEntry& current = *t.current;
+        const MixBlend blend = i == 0 ? MixBlend::Setup : current.mixBlend;
         const float mix = current.mixDuration > 0 ? std::min(1.0f, current.mixTime / current.mixDuration) : 1.0f;
         if (t.mixingFrom) {
             applyMixingFrom(skeleton, *t.mixingFrom, mix, blend);
         }
         applyCurrent(skeleton, current, t.mixingFrom != nullptr, mix, blend);
+    }
+    deliver();
+}
+
+void AnimationState::queueHeardEvents(TrackEntry& entry, float time, bool fireEvents) {
+    const float last = entry.animationLast;
+    entry.animationLast = time;
+    const float duration = entry.animation->duration();
+    const auto fire = [&](float after, float upTo) {
+        for (const Event& event : entry.animation->events()) {
+            if (fireEvents && event.time > after && event.time <= upTo) {
+                notify(TrackEventType::Event, entry, &event);
+            }
+        }
+    };
+    bool complete = false;
+    if (entry.loop) {
+        complete = duration <= 0 || (std::floor(entry.trackTime / duration) > 0 &&
+                                     std::floor(entry.trackTime / duration) > std::floor(entry.trackLast / duration));
+    } else {
+        complete = time >= duration && last < duration;
+    }
+    // A loop that wrapped fires the rest of the previous round, completes, then starts over.
+    if (entry.loop && last >= 0 && time < last) {
+        fire(last, duration);
+        if (complete) {
+            notify(TrackEventType::Complete, entry);
+        }
+        fire(-1, time);
+        return;
+    }
+    fire(last, time);
+    if (complete) {
+        notify(TrackEventType::Complete, entry);
     }
 }
 
@@ -198,6 +314,7 @@ void AnimationState::applyMixingFrom(Skeleton& skeleton, TrackEntry& from, float
         timeline.apply(skeleton, time, shared ? from.alpha : from.alpha * (1 - mix), blend);
     }
     from.nextTrackLast = from.trackTime;
+    queueEvents(from, time, mix < from.eventThreshold);
 }
 
 void AnimationState::applyCurrent(Skeleton& skeleton, TrackEntry& entry, bool mixing, float mix, MixBlend blend) {
@@ -206,6 +323,7 @@ void AnimationState::applyCurrent(Skeleton& skeleton, TrackEntry& entry, bool mi
         // Every timeline at the same weight and blend (switches ignore the weight).
         entry.animation->apply(skeleton, time, false, entry.alpha * mix, blend);
         entry.nextTrackLast = entry.trackTime;
+        queueEvents(entry, time, true);
         return;
     }
     const auto& timelines = entry.animation->timelines();
@@ -219,6 +337,7 @@ void AnimationState::applyCurrent(Skeleton& skeleton, TrackEntry& entry, bool mi
         timeline.apply(skeleton, time, entry.alpha * mix, shared ? MixBlend::Replace : blend);
     }
     entry.nextTrackLast = entry.trackTime;
+    queueEvents(entry, time, true);
 }
 
 const TrackEntry* AnimationState::getCurrent(int index) const {

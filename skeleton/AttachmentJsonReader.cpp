@@ -102,6 +102,7 @@ std::optional<Attachment> AttachmentJsonReader::readRegion(const json::Value& ob
     }
     quad.regionUVs = {0, 1, 0, 0, 1, 0, 1, 1};
     quad.triangles = {0, 1, 2, 2, 3, 0};
+    quad.isRegion = true;
     return quad;
 }
 
@@ -145,9 +146,34 @@ std::optional<Attachment> AttachmentJsonReader::link(const json::Value& object, 
     if (region == nullptr) {
         return std::nullopt;
     }
+    // 4.1 renamed the flag that makes a linked mesh follow its parent's deform keys.
+    const bool followsParent = json::boolean(object, "timelines", json::boolean(object, "deform", true));
+    mesh.timelineParent = followsParent ? parent.deformSource() : nullptr;
     mesh.color = json::color(object, "color", {});
     mapUVs(*region, mesh);
     return mesh;
+}
+
+std::optional<Attachment> AttachmentJsonReader::readPath(const json::Value& object, const std::string& key) const {
+    Attachment path;
+    path.name = key;
+    path.isPath = true;
+    path.closed = json::boolean(object, "closed", false);
+    path.constantSpeed = json::boolean(object, "constantSpeed", true);
+    const float count = json::number(object, "vertexCount", 0);
+    path.vertexCount = count >= 3 && count <= 1e6f ? static_cast<int>(count) : 0;
+    const bool read = path.vertexCount % 3 == 0 && path.vertexCount > 0 && readVertices(object, path) &&
+                      readFloats(object, "lengths", path.lengths);
+    const std::size_t curves = static_cast<std::size_t>(path.vertexCount / 3) - (path.closed ? 0 : 1);
+    if (!read || path.lengths.size() != curves || curves == 0) {
+        engine::log("skeleton %s: path '%s' has unusable vertices or lengths; it is not applied",
+                    format_.nameForLog.c_str(), key.c_str());
+        return std::nullopt;
+    }
+    for (float& length : path.lengths) {
+        length *= format_.scale;
+    }
+    return path;
 }
 
 // Weighted iff the vertex array is not simply x, y per uv pair.
@@ -157,7 +183,7 @@ bool AttachmentJsonReader::readVertices(const json::Value& object, Attachment& m
         return false;
     }
     const float s = format_.scale;
-    if (raw.size() == mesh.regionUVs.size()) {
+    if (raw.size() == static_cast<std::size_t>(mesh.vertexCount) * 2) {
         for (float v : raw) {
             mesh.vertices.push_back(v * s);
         }

@@ -20,6 +20,7 @@ public:
     // Empty (logged) when the attachment cannot be drawn.
     [[nodiscard]] std::optional<Attachment> readRegion(const json::Value& object, const std::string& key) const;
     [[nodiscard]] std::optional<Attachment> readMesh(const json::Value& object, const std::string& key) const;
+    [[nodiscard]] std::optional<Attachment> readPath(const json::Value& object, const std::string& key) const;
     // A linked mesh: the parent's geometry with UVs of the linked mesh's own region.
     [[nodiscard]] std::optional<Attachment> link(const json::Value& object, const std::string& key,
                                                  const Attachment& parent) const;

@@ -53,6 +53,13 @@ public:
     BonePose& applied() { return applied_; }
     [[nodiscard]] const BonePose& applied() const { return applied_; }
     void updateAppliedAxes();
+    // For constraints that move bones in world space (Skeleton works the applied pose back out).
+    [[nodiscard]] BoneAxes worldAxes() const { return world_; }
+    void setWorld(const BoneAxes& axes, float x, float y) {
+        world_ = axes;
+        worldX_ = x;
+        worldY_ = y;
+    }
 
     [[nodiscard]] const BoneData& getData() const { return *data_; }
     [[nodiscard]] const BonePose& pose() const { return pose_; }

@@ -33,6 +33,8 @@ public:
         return evaluateFirst(Count, time, out);
     }
 
+    // The last key at or before `time` (0 before the first).
+    [[nodiscard]] int frameAt(float time) const { return searchFrame(time); }
     [[nodiscard]] int frameCount() const { return static_cast<int>(segments_.size()); }
     [[nodiscard]] int valueCount() const { return valueCount_; }
     [[nodiscard]] float time(int frame) const { return times_[frame]; }

@@ -8,7 +8,7 @@ namespace skeleton {
 
 struct JsonFormat {
     int major = 4;
-    int minor = 0;
+    int minor = 2; // files that name no version follow the newest rules
     float scale = 1;
     std::string nameForLog;
 

@@ -1,8 +1,10 @@
 #include "skeleton/Skeleton.h"
 
 #include "skeleton/IkSolver.h"
+#include "skeleton/TransformConstraintSolver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace skeleton {
@@ -17,6 +19,15 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
         slots_.emplace_back(slot);
     }
     attachmentKeys_.resize(slots_.size());
+    for (const IkConstraintData& ik : data_->ikConstraints) {
+        ikPoses_.push_back(ik.setup);
+    }
+    for (const TransformConstraintData& transform : data_->transformConstraints) {
+        transformPoses_.push_back(transform.setup);
+    }
+    for (const PathConstraintData& path : data_->pathConstraints) {
+        pathPoses_.push_back(path.setup);
+    }
     updateActiveBones();
     buildUpdateOrder();
     setSlotsToSetupPose();
@@ -32,6 +43,15 @@ void Skeleton::setBonesToSetupPose() {
     for (Bone& bone : bones_) {
         bone.setToSetupPose();
     }
+    for (std::size_t i = 0; i < ikPoses_.size(); ++i) {
+        ikPoses_[i] = data_->ikConstraints[i].setup;
+    }
+    for (std::size_t i = 0; i < transformPoses_.size(); ++i) {
+        transformPoses_[i] = data_->transformConstraints[i].setup;
+    }
+    for (std::size_t i = 0; i < pathPoses_.size(); ++i) {
+        pathPoses_[i] = data_->pathConstraints[i].setup;
+    }
 }
 
 void Skeleton::setSlotsToSetupPose() {
@@ -42,6 +62,7 @@ void Skeleton::setSlotsToSetupPose() {
         slot.darkColor = slot.data->darkColor;
         attachmentKeys_[i].clear();
         slot.attachment = nullptr;
+        slot.deform.clear();
         setAttachment(static_cast<int>(i), slot.data->attachmentName);
     }
 }
@@ -50,7 +71,7 @@ void Skeleton::updateWorldTransform() {
     Bone* const bones = bones_.data();
     for (const UpdateStep& step : updateOrder_) {
         if (step.constraint >= 0) {
-            IkSolver::apply(*this, data_->ikConstraints[step.constraint]);
+            applyConstraint(step);
             continue;
         }
         const Bone* parent = step.parent < 0 ? nullptr : bones + step.parent;
@@ -62,10 +83,116 @@ void Skeleton::updateWorldTransform() {
     }
 }
 
+// Out of line, so that the bone loop stays tight for rigs without constraints.
+[[gnu::noinline]] void Skeleton::applyConstraint(const UpdateStep& step) {
+    switch (step.kind) {
+    case ConstraintKind::Ik:
+        IkSolver::apply(*this, data_->ikConstraints[step.constraint], ikPoses_[step.constraint]);
+        break;
+    case ConstraintKind::Transform:
+        TransformConstraintSolver::apply(*this, data_->transformConstraints[step.constraint],
+                                         transformPoses_[step.constraint]);
+        break;
+    case ConstraintKind::Path:
+        pathSolver_.apply(*this, data_->pathConstraints[step.constraint], pathPoses_[step.constraint]);
+        break;
+    case ConstraintKind::PoseReset:
+        bones_[step.bone].applied() = bones_[step.bone].pose();
+        bones_[step.bone].updateAppliedAxes();
+        break;
+    }
+}
+
+void Skeleton::updateBoneFromApplied(int index) {
+    Bone& bone = bones_[index];
+    const int parent = bone.getData().parent;
+    bone.updateAppliedAxes();
+    bone.updateWorldTransform(parent < 0 ? nullptr : &bones_[parent], placement_);
+}
+
+// Kept apart from the bone code, whose inlining the per-frame pass depends on. Exports before 4.2
+// recover the shear with the opposite sign and always take the parent's plain matrix out; 3.x
+// leaves the placement's offset in a root's position.
+void Skeleton::updateAppliedFromWorld(int index) {
+    Bone& bone = bones_[index];
+    const int parentIndex = bone.getData().parent;
+    const bool rules42 = data_->isAtLeast(4, 2), legacy = data_->isLegacy();
+    BonePose& p = bone.applied();
+    const BoneAxes w = bone.worldAxes();
+    if (parentIndex < 0) {
+        p.x = legacy ? bone.getWorldX() : bone.getWorldX() - placement_.x;
+        p.y = legacy ? bone.getWorldY() : bone.getWorldY() - placement_.y;
+        p.rotation = std::atan2(w.c, w.a) * kRadiansToDegrees;
+        p.scaleX = std::sqrt(w.a * w.a + w.c * w.c);
+        p.scaleY = std::sqrt(w.b * w.b + w.d * w.d);
+        p.shearX = 0;
+        p.shearY = std::atan2(w.a * w.b + w.c * w.d, w.a * w.d - w.b * w.c) * kRadiansToDegrees;
+        bone.updateAppliedAxes();
+        return;
+    }
+    const Bone& parent = bones_[parentIndex];
+    const BoneAxes m = parent.worldAxes();
+    const float det = m.a * m.d - m.b * m.c;
+    const float inverse = det != 0 ? 1 / det : 0;
+    const float dx = bone.getWorldX() - parent.getWorldX(), dy = bone.getWorldY() - parent.getWorldY();
+    p.x = (dx * m.d - dy * m.b) * inverse;
+    p.y = (dy * m.a - dx * m.c) * inverse;
+    BoneAxes r = w; // the bone's own axes: the parent's taken out, except for translation-only bones
+    if (!rules42 || p.inherit != Inherit::OnlyTranslation) {
+        r = {(m.d * w.a - m.b * w.c) * inverse, (m.d * w.b - m.b * w.d) * inverse,
+             (m.a * w.c - m.c * w.a) * inverse, (m.a * w.d - m.c * w.b) * inverse};
+    }
+    const float rdet = r.a * r.d - r.b * r.c;
+    p.shearX = 0;
+    p.scaleX = std::sqrt(r.a * r.a + r.c * r.c);
+    if (p.scaleX > 0.0001f) {
+        p.scaleY = rdet / p.scaleX;
+        p.rotation = std::atan2(r.c, r.a) * kRadiansToDegrees;
+        const float shear = std::atan2(r.a * r.b + r.c * r.d, rdet) * kRadiansToDegrees;
+        p.shearY = rules42 ? -shear : shear;
+    } else {
+        p.scaleX = 0;
+        p.scaleY = std::sqrt(r.b * r.b + r.d * r.d);
+        p.shearY = 0;
+        p.rotation = 90 - std::atan2(r.d, r.b) * kRadiansToDegrees;
+    }
+    bone.updateAppliedAxes();
+}
+
+// Every path the slot may show, in any skin: the bones that carry it must be posed first.
+template <typename Place>
+void Skeleton::placePathBones(int slot, const Place& place) const {
+    const auto placeFor = [&](const Attachment& attachment) {
+        if (!attachment.isPath) {
+            return;
+        }
+        if (!attachment.isWeighted()) {
+            place(slots_[slot].data->bone);
+            return;
+        }
+        for (std::size_t i = 0; i < attachment.bones.size(); i += attachment.bones[i] + 1) {
+            for (int k = 1; k <= attachment.bones[i]; ++k) {
+                place(attachment.bones[i + k]);
+            }
+        }
+    };
+    for (const Skin& skin : data_->skins) {
+        for (const auto& entry : skin.attachmentsOf(slot)) {
+            placeFor(entry.second);
+        }
+    }
+}
+
+bool Skeleton::isConstraintActive(int target, bool skinRequired, const std::string& name) const {
+    return bones_[target].isActive() && (!skinRequired || (skin_ != nullptr && skin_->listsConstraint(name)));
+}
+
 // Bones come after their parents; a constraint comes after its target and its bones, and the
-// descendants of its bones come (again) after it, so they follow the bones it moved.
+// descendants of its bones come (again) after it, so they follow the bones it moved. Orders are
+// shared by every kind of constraint.
 void Skeleton::buildUpdateOrder() {
     updateOrder_.clear();
+    const bool legacy = data_->isLegacy();
     std::vector<bool> placed(bones_.size(), false);
     const auto place = [&](int index, const auto& self) -> void {
         if (placed[index] || !bones_[index].isActive()) {
@@ -75,45 +202,102 @@ void Skeleton::buildUpdateOrder() {
         if (parent >= 0) {
             self(parent, self);
         }
-        updateOrder_.push_back({index, -1, -1, false});
+        updateOrder_.push_back({index, -1, -1, false, ConstraintKind::Ik});
         placed[index] = true;
     };
-    std::vector<int> constraints(data_->ikConstraints.size());
-    std::iota(constraints.begin(), constraints.end(), 0);
-    std::stable_sort(constraints.begin(), constraints.end(), [&](int a, int b) {
-        return data_->ikConstraints[a].order < data_->ikConstraints[b].order;
-    });
-    for (int index : constraints) {
-        const IkConstraintData& constraint = data_->ikConstraints[index];
-        const bool active = bones_[constraint.target].isActive() &&
-                            std::all_of(constraint.bones.begin(), constraint.bones.end(),
-                                        [&](int bone) { return bones_[bone].isActive(); });
-        if (!active) {
-            continue;
-        }
-        place(constraint.target, place);
-        place(constraint.bones.back(), place);
-        updateOrder_.push_back({-1, index, -1, false});
+    // The constrained bones stay placed; everything below them comes again.
+    const auto requeueBelow = [&](const std::vector<int>& constrained) {
         for (std::size_t i = 0; i < bones_.size(); ++i) {
-            const bool constrained = std::find(constraint.bones.begin(), constraint.bones.end(),
-                                               static_cast<int>(i)) != constraint.bones.end();
-            for (int up = bones_[i].getData().parent; up >= 0 && !constrained; up = bones_[up].getData().parent) {
-                if (up == constraint.bones.front()) {
+            for (int up = bones_[i].getData().parent; up >= 0; up = bones_[up].getData().parent) {
+                if (std::find(constrained.begin(), constrained.end(), up) != constrained.end()) {
                     placed[i] = false;
                     break;
                 }
             }
         }
+        for (int bone : constrained) {
+            placed[bone] = true;
+        }
+    };
+    struct Constraint {
+        int order;
+        ConstraintKind kind;
+        int index;
+    };
+    std::vector<Constraint> constraints;
+    for (std::size_t i = 0; i < data_->ikConstraints.size(); ++i) {
+        constraints.push_back({data_->ikConstraints[i].order, ConstraintKind::Ik, static_cast<int>(i)});
+    }
+    for (std::size_t i = 0; i < data_->transformConstraints.size(); ++i) {
+        constraints.push_back({data_->transformConstraints[i].order, ConstraintKind::Transform, static_cast<int>(i)});
+    }
+    for (std::size_t i = 0; i < data_->pathConstraints.size(); ++i) {
+        constraints.push_back({data_->pathConstraints[i].order, ConstraintKind::Path, static_cast<int>(i)});
+    }
+    std::stable_sort(constraints.begin(), constraints.end(),
+                     [](const Constraint& a, const Constraint& b) { return a.order < b.order; });
+    std::vector<UpdateStep> resets; // bones a constraint reads before any step has posed them
+    for (const Constraint& entry : constraints) {
+        if (entry.kind == ConstraintKind::Ik) {
+            const IkConstraintData& ik = data_->ikConstraints[entry.index];
+            const bool active = isConstraintActive(ik.target, ik.skinRequired, ik.name) &&
+                                std::all_of(ik.bones.begin(), ik.bones.end(),
+                                            [&](int bone) { return bones_[bone].isActive(); });
+            if (!active) {
+                continue;
+            }
+            place(ik.target, place);
+            place(ik.bones.back(), place);
+            updateOrder_.push_back({-1, entry.index, -1, false, ConstraintKind::Ik});
+            requeueBelow(ik.bones);
+            continue;
+        }
+        if (entry.kind == ConstraintKind::Path) {
+            const PathConstraintData& path = data_->pathConstraints[entry.index];
+            if (!isConstraintActive(slots_[path.target].data->bone, path.skinRequired, path.name)) {
+                continue;
+            }
+            placePathBones(path.target, [&](int bone) { place(bone, place); });
+            for (int bone : path.bones) {
+                place(bone, place);
+            }
+            updateOrder_.push_back({-1, entry.index, -1, false, ConstraintKind::Path});
+            requeueBelow(path.bones);
+            continue;
+        }
+        const TransformConstraintData& transform = data_->transformConstraints[entry.index];
+        if (!isConstraintActive(transform.target, transform.skinRequired, transform.name)) {
+            continue;
+        }
+        place(transform.target, place);
+        for (int bone : transform.bones) {
+            if (!transform.local) {
+                place(bone, place);
+            } else if (legacy && !placed[bone]) {
+                // 3.x poses a local constraint's bones only through the constraint.
+                const int parent = bones_[bone].getData().parent;
+                if (parent >= 0) {
+                    place(parent, place);
+                }
+                resets.push_back({bone, 0, -1, false, ConstraintKind::PoseReset});
+            } else {
+                place(bone, place);
+            }
+        }
+        updateOrder_.push_back({-1, entry.index, -1, false, ConstraintKind::Transform});
+        requeueBelow(transform.bones);
     }
     for (std::size_t i = 0; i < bones_.size(); ++i) {
         place(static_cast<int>(i), place);
     }
-    // A bone's first step also takes its pose afresh; later ones follow what constraints did to it.
+    updateOrder_.insert(updateOrder_.begin(), resets.begin(), resets.end());
+    // 4.x: a bone's first step takes its pose afresh and later ones follow what constraints did to
+    // it. 3.x poses every step afresh.
     std::vector<bool> visited(bones_.size(), false);
     for (UpdateStep& step : updateOrder_) {
         if (step.constraint < 0) {
             step.parent = bones_[step.bone].getData().parent;
-            step.firstVisit = !visited[step.bone];
+            step.firstVisit = legacy || !visited[step.bone];
             visited[step.bone] = true;
         }
     }
@@ -149,7 +333,15 @@ void Skeleton::setAttachment(int slot, const std::string& key) {
             found = data_->defaultSkin()->find(slot, key);
         }
     }
-    slots_[slot].attachment = found;
+    Slot& target = slots_[slot];
+    // 4.x keeps the deform across attachments driven by the same keys (linked meshes of one parent).
+    const Attachment* old = target.attachment;
+    const bool sameKeys = old != nullptr && found != nullptr && !old->isRegion && !found->isRegion &&
+                          old->deformSource() == found->deformSource();
+    if (found != old && (data_->isLegacy() || !sameKeys)) {
+        target.deform.clear();
+    }
+    target.attachment = found;
 }
 
 void Skeleton::setDrawOrder(const std::vector<int>& order) {

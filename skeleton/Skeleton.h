@@ -3,6 +3,7 @@
 #pragma once
 
 #include "skeleton/Bone.h"
+#include "skeleton/PathConstraintSolver.h"
 #include "skeleton/SkeletonData.h"
 #include "skeleton/Slot.h"
 
@@ -38,18 +39,36 @@ public:
     // For timelines: indices come from the data this skeleton was made from.
     Bone& bone(int index) { return bones_[index]; }
     Slot& slot(int index) { return slots_[index]; }
+    // The animated values of IK constraint `index` (of the data's list); back to the data's on
+    // setBonesToSetupPose.
+    IkConstraintPose& ikPose(int index) { return ikPoses_[index]; }
+    [[nodiscard]] const IkConstraintPose& ikPose(int index) const { return ikPoses_[index]; }
+    TransformConstraintPose& transformPose(int index) { return transformPoses_[index]; }
+    [[nodiscard]] const TransformConstraintPose& transformPose(int index) const { return transformPoses_[index]; }
+    PathConstraintPose& pathPose(int index) { return pathPoses_[index]; }
+    [[nodiscard]] const PathConstraintPose& pathPose(int index) const { return pathPoses_[index]; }
+    // For constraints: recompute a bone's world transform from its applied pose, or the applied pose
+    // from the world transform it was given.
+    void updateBoneFromApplied(int index);
+    void updateAppliedFromWorld(int index);
 
     [[nodiscard]] const Placement& placement() const { return placement_; }
     void setPlacement(const Placement& placement) { placement_ = placement; }
 
 private:
-    // A step of the world-transform pass: a bone, or an IK constraint after its bones.
+    enum class ConstraintKind : uint8_t { Ik, Transform, Path, PoseReset };
+    // A step of the world-transform pass: a bone, or a constraint after its bones.
     struct UpdateStep {
-        int bone;
+        int bone;       // for a pose reset, the bone
         int constraint; // -1 for a bone step
         int parent;     // the bone's parent, -1 for the root
-        bool firstVisit; // the bone's first step this pass
+        bool firstVisit; // the step takes the bone's pose afresh
+        ConstraintKind kind;
     };
+    void applyConstraint(const UpdateStep& step);
+    template <typename Place>
+    void placePathBones(int slot, const Place& place) const;
+    [[nodiscard]] bool isConstraintActive(int target, bool skinRequired, const std::string& name) const;
     void updateActiveBones();
     void buildUpdateOrder();
 
@@ -59,6 +78,10 @@ private:
     std::vector<std::string> attachmentKeys_; // per slot, the key its attachment came from
     std::vector<int> drawOrder_;
     std::vector<UpdateStep> updateOrder_;
+    std::vector<IkConstraintPose> ikPoses_;
+    std::vector<TransformConstraintPose> transformPoses_;
+    std::vector<PathConstraintPose> pathPoses_;
+    PathConstraintSolver pathSolver_;
     const Skin* skin_ = nullptr;
     Placement placement_;
 };

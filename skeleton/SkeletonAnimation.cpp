@@ -48,6 +48,17 @@ TrackEntry* SkeletonAnimation::addAnimation(int track, const std::string& name, 
     return state_.addAnimation(track, *animation, loop, delay);
 }
 
+void SkeletonAnimation::setMix(const std::string& from, const std::string& to, float seconds) {
+    const Animation* a = asset_->data->findAnimation(from);
+    const Animation* b = asset_->data->findAnimation(to);
+    if (a == nullptr || b == nullptr) {
+        engine::log("SkeletonAnimation %s: no animation '%s' to mix", fileName_.c_str(),
+                    (a == nullptr ? from : to).c_str());
+        return;
+    }
+    state_.setMix(*a, *b, seconds);
+}
+
 void SkeletonAnimation::clearTracks() { state_.clearTracks(); }
 void SkeletonAnimation::clearTrack(int track) { state_.clearTrack(track); }
 const TrackEntry* SkeletonAnimation::getCurrent(int track) const { return state_.getCurrent(track); }

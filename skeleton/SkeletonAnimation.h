@@ -35,6 +35,12 @@ public:
     // Entries queued behind the one playing on the track.
     [[nodiscard]] std::size_t getWaitingCount(int track = 0) const;
 
+    // Fades between animations: per pair by name (logged when either is missing), else the default.
+    void setMix(const std::string& from, const std::string& to, float seconds);
+    void setDefaultMix(float seconds) { state_.setDefaultMix(seconds); }
+    // Hears every entry's start, interrupt, end, complete, dispose and events.
+    void setListener(TrackListener listener) { state_.setListener(std::move(listener)); }
+
     void setToSetupPose();
     void setBonesToSetupPose();
     void setSlotsToSetupPose();

@@ -33,4 +33,9 @@ const Skin* SkeletonData::findSkin(const std::string& name) const {
     return nullptr;
 }
 
+const EventData* SkeletonData::findEvent(const std::string& name) const {
+    const int index = indexByName(events, name);
+    return index < 0 ? nullptr : &events[index];
+}
+
 } // namespace skeleton

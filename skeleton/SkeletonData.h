@@ -5,9 +5,12 @@
 #include "skeleton/Animation.h"
 #include "skeleton/Atlas.h"
 #include "skeleton/BoneData.h"
+#include "skeleton/EventData.h"
 #include "skeleton/IkConstraintData.h"
+#include "skeleton/PathConstraintData.h"
 #include "skeleton/Skin.h"
 #include "skeleton/SlotData.h"
+#include "skeleton/TransformConstraintData.h"
 
 #include <memory>
 #include <string>
@@ -16,11 +19,15 @@
 namespace skeleton {
 
 struct SkeletonData {
-    std::string version; // "3.8.99", "4.2.22", ...
+    std::string version; // "3.8", "4.2", ...
+    int versionMajor = 4, versionMinor = 2; // hand-made data follows the newest rules
     std::vector<BoneData> bones; // parents before children
     std::vector<SlotData> slots; // setup drawing order
     std::vector<Skin> skins;
     std::vector<IkConstraintData> ikConstraints;
+    std::vector<TransformConstraintData> transformConstraints;
+    std::vector<PathConstraintData> pathConstraints;
+    std::vector<EventData> events; // filled before the animations, which point into it
     std::vector<Animation> animations;
     std::shared_ptr<const Atlas> atlas;
 
@@ -30,7 +37,13 @@ struct SkeletonData {
     // Null when absent.
     [[nodiscard]] const Animation* findAnimation(const std::string& name) const;
     [[nodiscard]] const Skin* findSkin(const std::string& name) const;
+    [[nodiscard]] const EventData* findEvent(const std::string& name) const;
     [[nodiscard]] const Skin* defaultSkin() const { return findSkin("default"); }
+    // Runtime rules differ between editor versions in places.
+    [[nodiscard]] bool isAtLeast(int major, int minor) const {
+        return versionMajor != major ? versionMajor > major : versionMinor >= minor;
+    }
+    [[nodiscard]] bool isLegacy() const { return !isAtLeast(4, 0); }
 };
 
 } // namespace skeleton

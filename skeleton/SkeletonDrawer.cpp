@@ -29,8 +29,9 @@ void SkeletonDrawer::computeVertices(const Skeleton& skeleton, const Slot& slot,
     const Attachment& attachment = *slot.attachment;
     const auto& bones = skeleton.bones();
     out.resize(static_cast<std::size_t>(attachment.vertexCount) * 2);
-    const float* v = attachment.vertices.data();
+    const bool deformed = !slot.deform.empty() && slot.deform.size() == attachment.deformLength();
     if (!attachment.isWeighted()) {
+        const float* v = deformed ? slot.deform.data() : attachment.vertices.data();
         const Bone& bone = bones[slot.data->bone];
         const float a = bone.getA(), b = bone.getB(), c = bone.getC(), d = bone.getD();
         const float x = bone.getWorldX(), y = bone.getWorldY();
@@ -40,14 +41,22 @@ void SkeletonDrawer::computeVertices(const Skeleton& skeleton, const Slot& slot,
         }
         return;
     }
+    const float* v = attachment.vertices.data();
+    const float* offset = deformed ? slot.deform.data() : nullptr;
     const int* influence = attachment.bones.data();
     for (int i = 0; i < attachment.vertexCount; ++i) {
         float wx = 0, wy = 0;
         const int count = *influence++;
         for (int k = 0; k < count; ++k, v += 3) {
             const Bone& bone = bones[*influence++];
-            wx += (bone.getA() * v[0] + bone.getB() * v[1] + bone.getWorldX()) * v[2];
-            wy += (bone.getC() * v[0] + bone.getD() * v[1] + bone.getWorldY()) * v[2];
+            float bx = v[0], by = v[1];
+            if (offset != nullptr) {
+                bx += offset[0];
+                by += offset[1];
+                offset += 2;
+            }
+            wx += (bone.getA() * bx + bone.getB() * by + bone.getWorldX()) * v[2];
+            wy += (bone.getC() * bx + bone.getD() * by + bone.getWorldY()) * v[2];
         }
         out[i * 2] = wx;
         out[i * 2 + 1] = wy;

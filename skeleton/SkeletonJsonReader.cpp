@@ -5,6 +5,7 @@
 #include "skeleton/AttachmentJsonReader.h"
 #include "skeleton/JsonFormat.h"
 #include "skeleton/JsonValues.h"
+#include "skeleton/ConstraintJsonValues.h"
 
 #include <rapidjson/error/en.h>
 
@@ -56,6 +57,7 @@ public:
             for (const Value& skin : skins.GetArray()) {
                 const Value* attachments = json::member(skin, "attachments");
                 readSkin(json::string(skin, "name", "default"), attachments, json::member(skin, "bones"));
+                readSkinConstraints(skin, data_.skins.back());
             }
         } else if (skins.IsObject()) {
             for (const auto& skin : skins.GetObject()) {
@@ -78,6 +80,20 @@ private:
         std::string key;
         const Value* object;
     };
+
+    static void readSkinConstraints(const Value& object, Skin& skin) {
+        for (const char* kind : {"ik", "transform", "path", "physics"}) {
+            const Value* names = json::member(object, kind);
+            if (names == nullptr || !names->IsArray()) {
+                continue;
+            }
+            for (const Value& name : names->GetArray()) {
+                if (name.IsString()) {
+                    skin.addConstraint(name.GetString());
+                }
+            }
+        }
+    }
 
     void readSkin(const std::string& name, const Value* attachments, const Value* bones) {
         data_.skins.emplace_back(name, data_.slots.size());
@@ -119,7 +135,9 @@ private:
         } else if (type == "clipping") {
             ++clippers_;
             return;
-        } else if (type == "boundingbox" || type == "point" || type == "path") {
+        } else if (type == "path") {
+            attachment = attachments_.readPath(object, key);
+        } else if (type == "boundingbox" || type == "point") {
             return; // never drawn
         } else {
             engine::log("skeleton %s: attachment '%s' has unknown type '%s'; it is skipped",
@@ -225,43 +243,136 @@ bool readSlots(const Value& root, SkeletonData& data, const JsonFormat& format) 
     return true;
 }
 
-// IK constraints are applied; the other kinds are reported once and left out.
+int orderOf(const Value& object) { return static_cast<int>(std::clamp(json::number(object, "order", 0), -1e6f, 1e6f)); }
+
+// Bone indices by name; false (and a log line) when any is missing or the list is empty.
+bool readBoneList(const Value& object, const SkeletonData& data, std::vector<int>& out) {
+    const Value* bones = json::member(object, "bones");
+    if (bones == nullptr || !bones->IsArray()) {
+        return false;
+    }
+    for (const Value& bone : bones->GetArray()) {
+        out.push_back(bone.IsString() ? data.findBone(bone.GetString()) : -1);
+    }
+    return !out.empty() && std::all_of(out.begin(), out.end(), [](int b) { return b >= 0; });
+}
+
+void readIkConstraints(const Value& list, SkeletonData& data, const JsonFormat& format) {
+    for (const Value& object : list.GetArray()) {
+        IkConstraintData ik;
+        ik.name = json::string(object, "name");
+        ik.order = orderOf(object);
+        ik.skinRequired = json::boolean(object, "skin", false);
+        ik.target = data.findBone(json::string(object, "target"));
+        const bool bonesFound = readBoneList(object, data, ik.bones);
+        const bool chain = ik.bones.size() == 1 ||
+                           (ik.bones.size() == 2 && bonesFound && data.bones[ik.bones[1]].parent == ik.bones[0]);
+        if (ik.target < 0 || !bonesFound || !chain) {
+            engine::log("skeleton %s: IK constraint '%s' needs a target and one bone or a parent and its child; "
+                        "it is not applied", format.nameForLog.c_str(), ik.name.c_str());
+            continue;
+        }
+        ik.setup.mix = json::number(object, "mix", 1);
+        ik.setup.softness = json::number(object, "softness", 0) * format.scale;
+        ik.setup.bendDirection = json::boolean(object, "bendPositive", true) ? 1 : -1;
+        ik.setup.compress = json::boolean(object, "compress", false);
+        ik.setup.stretch = json::boolean(object, "stretch", false);
+        ik.uniform = json::boolean(object, "uniform", false);
+        data.ikConstraints.push_back(std::move(ik));
+    }
+}
+
+void readTransformConstraints(const Value& list, SkeletonData& data, const JsonFormat& format) {
+    for (const Value& object : list.GetArray()) {
+        TransformConstraintData t;
+        t.name = json::string(object, "name");
+        t.order = orderOf(object);
+        t.skinRequired = json::boolean(object, "skin", false);
+        t.target = data.findBone(json::string(object, "target"));
+        if (t.target < 0 || !readBoneList(object, data, t.bones)) {
+            engine::log("skeleton %s: transform constraint '%s' needs a target and bones; it is not applied",
+                        format.nameForLog.c_str(), t.name.c_str());
+            continue;
+        }
+        t.local = json::boolean(object, "local", false);
+        t.relative = json::boolean(object, "relative", false);
+        t.offsetRotation = json::number(object, "rotation", 0);
+        t.offsetX = json::number(object, "x", 0) * format.scale;
+        t.offsetY = json::number(object, "y", 0) * format.scale;
+        t.offsetScaleX = json::number(object, "scaleX", 0);
+        t.offsetScaleY = json::number(object, "scaleY", 0);
+        t.offsetShearY = json::number(object, "shearY", 0);
+        t.setup = readTransformMixes(object, format.isLegacy());
+        data.transformConstraints.push_back(std::move(t));
+    }
+}
+
+void readPathConstraints(const Value& list, SkeletonData& data, const JsonFormat& format) {
+    for (const Value& object : list.GetArray()) {
+        PathConstraintData p;
+        p.name = json::string(object, "name");
+        p.order = orderOf(object);
+        p.skinRequired = json::boolean(object, "skin", false);
+        p.target = data.findSlot(json::string(object, "target"));
+        if (p.target < 0 || !readBoneList(object, data, p.bones)) {
+            engine::log("skeleton %s: path constraint '%s' needs a target slot and bones; it is not applied",
+                        format.nameForLog.c_str(), p.name.c_str());
+            continue;
+        }
+        const std::string position = json::string(object, "positionMode", "percent");
+        const std::string spacing = json::string(object, "spacingMode", "length");
+        const std::string rotate = json::string(object, "rotateMode", "tangent");
+        p.positionMode = position == "fixed" ? PathPositionMode::Fixed : PathPositionMode::Percent;
+        p.spacingMode = spacing == "fixed"          ? PathSpacingMode::Fixed
+                        : spacing == "percent"      ? PathSpacingMode::Percent
+                        : spacing == "proportional" ? PathSpacingMode::Proportional
+                                                    : PathSpacingMode::Length;
+        p.rotateMode = rotate == "chain"        ? PathRotateMode::Chain
+                       : rotate == "chainScale" ? PathRotateMode::ChainScale
+                                                : PathRotateMode::Tangent;
+        p.offsetRotation = json::number(object, "rotation", 0);
+        p.setup.position = json::number(object, "position", 0) * pathPositionScale(p, format.scale);
+        p.setup.spacing = json::number(object, "spacing", 0) * pathSpacingScale(p, format.scale);
+        const PathConstraintPose mixes = readPathMixes(object, format.isLegacy());
+        p.setup.mixRotate = mixes.mixRotate;
+        p.setup.mixX = mixes.mixX;
+        p.setup.mixY = mixes.mixY;
+        data.pathConstraints.push_back(std::move(p));
+    }
+}
+
+// Physics constraints are reported once and left out.
 void readConstraints(const Value& root, SkeletonData& data, const JsonFormat& format) {
     if (const Value* list = json::member(root, "ik"); list != nullptr && list->IsArray()) {
-        for (const Value& object : list->GetArray()) {
-            IkConstraintData ik;
-            ik.name = json::string(object, "name");
-            ik.order = static_cast<int>(std::clamp(json::number(object, "order", 0), -1e6f, 1e6f));
-            ik.target = data.findBone(json::string(object, "target"));
-            if (const Value* bones = json::member(object, "bones"); bones != nullptr && bones->IsArray()) {
-                for (const Value& bone : bones->GetArray()) {
-                    ik.bones.push_back(bone.IsString() ? data.findBone(bone.GetString()) : -1);
-                }
-            }
-            const bool bonesFound = std::all_of(ik.bones.begin(), ik.bones.end(), [](int b) { return b >= 0; });
-            const bool chain = ik.bones.size() == 1 ||
-                               (ik.bones.size() == 2 && bonesFound && data.bones[ik.bones[1]].parent == ik.bones[0]);
-            if (ik.target < 0 || !bonesFound || !chain) {
-                engine::log("skeleton %s: IK constraint '%s' needs a target and one bone or a parent and its child; "
-                            "it is not applied", format.nameForLog.c_str(), ik.name.c_str());
-                continue;
-            }
-            ik.mix = json::number(object, "mix", 1);
-            ik.bendDirection = json::boolean(object, "bendPositive", true) ? 1 : -1;
-            ik.compress = json::boolean(object, "compress", false);
-            ik.stretch = json::boolean(object, "stretch", false);
-            ik.uniform = json::boolean(object, "uniform", false);
-            data.ikConstraints.push_back(std::move(ik));
-        }
+        readIkConstraints(*list, data, format);
     }
-    std::size_t skipped = 0;
-    for (const char* kind : {"transform", "path", "physics"}) {
-        const Value* list = json::member(root, kind);
-        skipped += list != nullptr && list->IsArray() ? list->Size() : 0;
+    if (const Value* list = json::member(root, "transform"); list != nullptr && list->IsArray()) {
+        readTransformConstraints(*list, data, format);
     }
-    if (skipped > 0) {
-        engine::log("skeleton %s: %zu transform, path or physics constraints are not applied",
-                    format.nameForLog.c_str(), skipped);
+    if (const Value* list = json::member(root, "path"); list != nullptr && list->IsArray()) {
+        readPathConstraints(*list, data, format);
+    }
+    if (const Value* list = json::member(root, "physics"); list != nullptr && list->IsArray() && !list->Empty()) {
+        engine::log("skeleton %s: %zu physics constraints are not applied", format.nameForLog.c_str(),
+                    static_cast<std::size_t>(list->Size()));
+    }
+}
+void readEvents(const Value& root, SkeletonData& data) {
+    const Value* events = json::member(root, "events");
+    if (events == nullptr || !events->IsObject()) {
+        return;
+    }
+    for (const auto& entry : events->GetObject()) {
+        const Value& object = entry.value;
+        EventData event;
+        event.name = entry.name.GetString();
+        event.intValue = static_cast<int>(std::clamp(json::number(object, "int", 0), -2e9f, 2e9f));
+        event.floatValue = json::number(object, "float", 0);
+        event.stringValue = json::string(object, "string");
+        event.audioPath = json::string(object, "audio");
+        event.volume = json::number(object, "volume", 1);
+        event.balance = json::number(object, "balance", 0);
+        data.events.push_back(std::move(event));
     }
 }
 } // namespace
@@ -286,11 +397,14 @@ std::shared_ptr<SkeletonData> SkeletonJsonReader::read(const std::string& text, 
     const JsonFormat format = formatOf(document, scale, nameForLog);
     auto data = std::make_shared<SkeletonData>();
     data->version = std::to_string(format.major) + "." + std::to_string(format.minor);
+    data->versionMajor = format.major;
+    data->versionMinor = format.minor;
     data->atlas = std::move(atlas);
     if (!readBones(document, *data, format) || !readSlots(document, *data, format)) {
         return nullptr;
     }
     readConstraints(document, *data, format);
+    readEvents(document, *data);
     if (const Value* skins = json::member(document, "skins")) {
         SkinsReader(*data, format).read(*skins);
     }

@@ -15,6 +15,16 @@ public:
 
     void add(int slot, const std::string& key, Attachment attachment) { slots_[slot][key] = std::move(attachment); }
     void addBone(int bone) { bones_.push_back(bone); }
+    // Constraints marked skin-only that this skin switches on, by name.
+    void addConstraint(std::string name) { constraints_.push_back(std::move(name)); }
+    [[nodiscard]] bool listsConstraint(const std::string& name) const {
+        for (const std::string& listed : constraints_) {
+            if (listed == name) {
+                return true;
+            }
+        }
+        return false;
+    }
     // Null when this skin has nothing under that key.
     [[nodiscard]] const Attachment* find(int slot, const std::string& key) const {
         if (slot < 0 || static_cast<std::size_t>(slot) >= slots_.size()) {
@@ -24,6 +34,9 @@ public:
         const auto found = bySlot.find(key);
         return found == bySlot.end() ? nullptr : &found->second;
     }
+    [[nodiscard]] const std::unordered_map<std::string, Attachment>& attachmentsOf(int slot) const {
+        return slots_[slot];
+    }
     [[nodiscard]] const std::string& name() const { return name_; }
     [[nodiscard]] const std::vector<int>& bones() const { return bones_; }
 
@@ -31,6 +44,7 @@ private:
     std::string name_;
     std::vector<std::unordered_map<std::string, Attachment>> slots_;
     std::vector<int> bones_;
+    std::vector<std::string> constraints_;
 };
 
 } // namespace skeleton

@@ -4,6 +4,8 @@
 #include "skeleton/Attachment.h"
 #include "skeleton/SlotData.h"
 
+#include <vector>
+
 namespace skeleton {
 
 struct Slot {
@@ -13,6 +15,7 @@ struct Slot {
     engine::Color4F color;
     engine::Color4F darkColor;
     const Attachment* attachment = nullptr; // owned by a skin of the skeleton data
+    std::vector<float> deform; // see Attachment; empty: the setup shape
 };
 
 } // namespace skeleton

@@ -32,16 +32,22 @@ void SlotColorTimeline::apply(Skeleton& skeleton, float time, float alpha, MixBl
     if (!skeleton.bone(slot.data->bone).isActive()) {
         return;
     }
-    engine::Color4F setupColor = slot.data->color;
-    engine::Color4F setupDark = slot.data->darkColor;
     float keys[kMaxChannels];
-    if (!frames_.evaluate(time, keys)) {
+    // Light RGBA alone is the common case: its values unroll and land without a channel look-up.
+    const bool rgba = channels_.size() == 4 && channels_[3] == ColorChannel::A;
+    if (!(rgba ? frames_.evaluate<4>(time, keys) : frames_.evaluate(time, keys))) {
         if (blend == MixBlend::Setup) {
-            slot.color = setupColor;
-            slot.darkColor = setupDark;
+            slot.color = slot.data->color;
+            slot.darkColor = slot.data->darkColor;
         }
         return;
     }
+    if (rgba && alpha >= 1) {
+        slot.color = {clampUnit(keys[0]), clampUnit(keys[1]), clampUnit(keys[2]), clampUnit(keys[3])};
+        return;
+    }
+    engine::Color4F setupColor = slot.data->color;
+    engine::Color4F setupDark = slot.data->darkColor;
     for (std::size_t i = 0; i < channels_.size(); ++i) {
         const float target = clampUnit(keys[i]);
         float& current = channelOf(slot.color, slot.darkColor, channels_[i]);

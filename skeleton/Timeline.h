@@ -13,7 +13,8 @@ namespace skeleton {
 class Skeleton;
 
 enum class Property : uint32_t {
-    Rotate, X, Y, ScaleX, ScaleY, ShearX, ShearY, Inherit, SlotColor, Attachment, DrawOrder
+    Rotate, X, Y, ScaleX, ScaleY, ShearX, ShearY, Inherit, SlotColor, Attachment, DrawOrder, Deform, IkConstraint,
+    TransformConstraint, PathPosition, PathSpacing, PathMix
 };
 
 constexpr uint64_t makePropertyId(Property property, int index) {

@@ -3,11 +3,22 @@
 #pragma once
 
 #include "skeleton/Animation.h"
+#include "skeleton/MixBlend.h"
 
+#include <functional>
 #include <limits>
 #include <vector>
 
 namespace skeleton {
+
+// What a listener hears about an entry: it started, was replaced by another, was taken off its track
+// (end; dispose follows), played through once (complete), was let go (dispose: the last word, after
+// which the entry no longer exists), or fired one of its animation's events.
+enum class TrackEventType { Start, Interrupt, End, Complete, Dispose, Event };
+
+struct TrackEntry;
+// `event` is set for TrackEventType::Event only.
+using TrackListener = std::function<void(TrackEventType type, TrackEntry& entry, const Event* event)>;
 
 struct TrackEntry {
     TrackEntry(const Animation& playing, bool looping) : animation(&playing), loop(looping) {}
@@ -26,11 +37,15 @@ struct TrackEntry {
     float alpha = 1;
     float mixDuration = 0;
     float mixTime = 0;
+    MixBlend mixBlend = MixBlend::Replace; // on tracks above 0; track 0 always starts from setup
+    float eventThreshold = 0; // while mixing out, events still fire below this mix fraction
+    TrackListener listener; // hears about this entry before the state's listener does
 
     // Internal to AnimationState.
     float requestedDelay = 0; // as given to addAnimation; <= 0 counts from the previous entry's end
     float trackLast = -1; // trackTime at the previous application, -1 before the first
     float nextTrackLast = -1;
+    float animationLast = -1; // animation time at the previous application, -1 before the first
     std::vector<bool> sharedTimelines; // per timeline: the entry it mixes with keys the same property
 };
 

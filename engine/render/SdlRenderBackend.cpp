@@ -1,5 +1,6 @@
 #include "engine/render/SdlRenderBackend.h"
 
+#include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 
@@ -7,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 
 namespace engine {
 
@@ -36,6 +38,13 @@ constexpr std::array<BlendRule, 8> kBlendRules{{
 } // namespace
 
 int sdlBlendModeFor(BlendFunc blend) {
+    // The screen is opaque, so destination alpha is 1: a 770/772 file glows additively as on GL.
+    const auto onOpaqueScreen = [](uint32_t factor) {
+        return factor == BlendFunc::DST_ALPHA             ? BlendFunc::ONE
+               : factor == BlendFunc::ONE_MINUS_DST_ALPHA ? BlendFunc::ZERO
+                                                          : factor;
+    };
+    blend = {onOpaqueScreen(blend.src), onOpaqueScreen(blend.dst)};
     for (const BlendRule& rule : kBlendRules) {
         if (rule.src == blend.src && rule.dst == blend.dst) {
             return rule.mode;
@@ -83,6 +92,34 @@ void SdlRenderBackend::draw(const DrawList& list, const ViewMapping& mapping) {
         SDL_RenderGeometry(renderer, texture, sdlVertices, static_cast<int>(windowVertices_.size()),
                            indices + batch.firstIndex, static_cast<int>(batch.indexCount));
     }
+}
+
+std::vector<uint8_t> SdlRenderBackend::renderInSoftware(const DrawList& list, const ViewMapping& mapping, int width,
+                                                        int height) {
+    const auto free = [](SDL_Surface* s) { SDL_FreeSurface(s); };
+    std::unique_ptr<SDL_Surface, decltype(free)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), free);
+    std::shared_ptr<SDL_Renderer> renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr,
+                                           [](SDL_Renderer* r) {
+                                               if (r != nullptr) {
+                                                   SDL_DestroyRenderer(r);
+                                               }
+                                           });
+    if (!renderer) {
+        log("SdlRenderBackend: no off-screen renderer: %s", SDL_GetError());
+        return {};
+    }
+    SdlRenderBackend(renderer).draw(list, mapping);
+    SDL_RenderFlush(renderer.get());
+    std::vector<uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    SDL_LockSurface(surface.get());
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * width * 4,
+                    static_cast<const uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                    static_cast<std::size_t>(width) * 4);
+    }
+    SDL_UnlockSurface(surface.get());
+    return pixels;
 }
 
 } // namespace engine

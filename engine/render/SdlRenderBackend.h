@@ -7,6 +7,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Vertex.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,10 @@ public:
     void render(const DrawList& list, const ViewMapping& mapping) override;
     // Clears to black and draws without presenting (for reading pixels back).
     void draw(const DrawList& list, const ViewMapping& mapping);
+    // The list drawn by SDL's software renderer into a fresh picture: RGBA, top row first; empty (logged)
+    // when no surface can be made.
+    [[nodiscard]] static std::vector<uint8_t> renderInSoftware(const DrawList& list, const ViewMapping& mapping,
+                                                               int width, int height);
 
 private:
     std::shared_ptr<SDL_Renderer> renderer_;

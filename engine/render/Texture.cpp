@@ -3,10 +3,12 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/render/EncodedImageSize.h"
+#include "engine/render/GlDevice.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
@@ -14,6 +16,22 @@ namespace engine {
 namespace {
 // RGBA bytes in memory order, whatever the host's endianness.
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
+
+// The TIFF decoder hands back premultiplied colour whatever the file held; textures are straight.
+void unpremultiply(SDL_Surface* rgba) {
+    auto* pixels = static_cast<uint8_t*>(rgba->pixels);
+    for (int y = 0; y < rgba->h; ++y) {
+        uint8_t* p = pixels + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x, p += 4) {
+            const unsigned alpha = p[3];
+            if (alpha != 0 && alpha != 255) {
+                for (int c = 0; c < 3; ++c) {
+                    p[c] = static_cast<uint8_t>(std::min(255U, (p[c] * 255U + alpha / 2) / alpha));
+                }
+            }
+        }
+    }
+}
 
 bool withinMaximum(int64_t width, int64_t height) {
     return width <= Texture::kMaximumSide && height <= Texture::kMaximumSide;
@@ -24,7 +42,8 @@ void logTooLarge(const std::string& name, int64_t width, int64_t height) {
         static_cast<long long>(width), static_cast<long long>(height), Texture::kMaximumSide);
 }
 
-Texture* fromDecoded(SDL_Surface* decoded, const std::string& name) {
+// `tiff`: the decoder gave premultiplied colour.
+Texture* fromDecoded(SDL_Surface* decoded, bool tiff, const std::string& name) {
     if (decoded == nullptr) {
         log("Texture: cannot decode '%s': %s", name.c_str(), IMG_GetError());
         return nullptr;
@@ -40,6 +59,9 @@ Texture* fromDecoded(SDL_Surface* decoded, const std::string& name) {
     if (rgba == nullptr) {
         log("Texture: cannot convert '%s': %s", name.c_str(), SDL_GetError());
         return nullptr;
+    }
+    if (tiff) {
+        unpremultiply(rgba);
     }
     return createAutoreleased<Texture>(rgba, name);
 }
@@ -75,7 +97,12 @@ Texture* Texture::createFromEncoded(const void* data, std::size_t size, const st
         return nullptr;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
-    return fromDecoded(stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr, nameForLog);
+    if (stream == nullptr) {
+        log("Texture: cannot open '%s': %s", nameForLog.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    const bool tiff = IMG_isTIF(stream) != 0;
+    return fromDecoded(IMG_Load_RW(stream, 1), tiff, nameForLog);
 }
 
 Texture* Texture::createFromPixels(int width, int height, const uint8_t* rgba) {
@@ -108,7 +135,10 @@ bool Texture::init(SDL_Surface* rgbaSurface, std::string path) {
     return true;
 }
 
-Texture::~Texture() { dropDeviceTexture(); }
+Texture::~Texture() {
+    dropDeviceTexture();
+    releaseGlTexture();
+}
 
 const uint8_t* Texture::getPixels() const { return static_cast<const uint8_t*>(surface_->pixels); }
 
@@ -138,6 +168,31 @@ void Texture::dropDeviceTexture() const {
     }
     device_ = nullptr;
     deviceOwner_.reset();
+}
+
+unsigned Texture::glTexture(const std::shared_ptr<GlDevice>& device) const {
+    if (!device) {
+        return 0;
+    }
+    if (glName_ != 0 && glOwner_.lock() == device) {
+        return glName_;
+    }
+    releaseGlTexture();
+    glName_ = device->uploadTexture(width_, height_, getPixels());
+    if (glName_ == 0) {
+        log("Texture: no GL texture for '%s'", path_.c_str());
+        return 0;
+    }
+    glOwner_ = device;
+    return glName_;
+}
+
+void Texture::releaseGlTexture() const {
+    if (const std::shared_ptr<GlDevice> owner = glOwner_.lock()) {
+        owner->releaseTexture(glName_);
+    }
+    glName_ = 0;
+    glOwner_.reset();
 }
 
 } // namespace engine

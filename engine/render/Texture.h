@@ -1,7 +1,8 @@
 // Texture: decoded RGBA pixels (straight alpha) plus the device texture the backend makes from them
 // on first use. Decoding goes through SDL_image; nothing here includes SDL for callers.
-// The device texture belongs to its renderer: when the renderer goes first (SDL frees its textures
-// with it), the texture only forgets its handle.
+// A device texture belongs to its renderer or GL context: when that goes first (SDL frees its
+// textures with it; a lost GL context takes its names along), the texture only forgets its handle and
+// uploads its kept pixels again on the next use.
 #pragma once
 
 #include "engine/base/Ref.h"
@@ -16,6 +17,8 @@ struct SDL_Texture;
 struct SDL_Renderer;
 
 namespace engine {
+
+class GlDevice;
 
 class Texture : public Ref {
 public:
@@ -40,6 +43,8 @@ public:
     [[nodiscard]] SDL_Texture* deviceTexture(const std::shared_ptr<SDL_Renderer>& renderer) const;
     // Backend use: destroys the device texture (the next use makes a new one).
     void dropDeviceTexture() const;
+    // Backend use: the GL texture name on this device, uploaded on first call; 0 when it cannot be made.
+    [[nodiscard]] unsigned glTexture(const std::shared_ptr<GlDevice>& device) const;
 
 private:
     Texture() = default;
@@ -47,6 +52,7 @@ private:
     template <class T, class... A>
     friend T* createAutoreleased(A&&...);
     bool init(SDL_Surface* rgbaSurface, std::string path); // takes ownership
+    void releaseGlTexture() const;
 
     struct SurfaceDeleter {
         void operator()(SDL_Surface* s) const;
@@ -55,6 +61,8 @@ private:
     std::unique_ptr<SDL_Surface, SurfaceDeleter> surface_;
     mutable SDL_Texture* device_ = nullptr;              // owned by deviceOwner_ while that lives
     mutable std::weak_ptr<SDL_Renderer> deviceOwner_;
+    mutable unsigned glName_ = 0;                        // a name on glOwner_ while that lives
+    mutable std::weak_ptr<GlDevice> glOwner_;
     int width_ = 0;
     int height_ = 0;
     std::string path_;

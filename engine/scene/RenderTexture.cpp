@@ -6,21 +6,15 @@
 #include "engine/render/PngEncoder.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/ViewMapping.h"
+#include "engine/scene/Director.h"
 
-#include <SDL.h>
 #include <algorithm>
-#include <cstring>
-#include <memory>
 
 namespace engine {
 
 namespace {
 
 constexpr int kMaxSide = 8192; // far above any screen; guards against absurd requests
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
 
 // A ".." component could lead out of the writable directory ("shot..png" is an ordinary name).
 bool climbsOut(const std::string& name) {
@@ -64,33 +58,19 @@ bool RenderTexture::render(Node* node) {
     if (node == nullptr) {
         return false;
     }
-    std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32));
-    std::shared_ptr<SDL_Renderer> renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr,
-                                           [](SDL_Renderer* r) {
-                                               if (r != nullptr) {
-                                                   SDL_DestroyRenderer(r);
-                                               }
-                                           });
-    if (!renderer) {
-        log("RenderTexture: no off-screen renderer: %s", SDL_GetError());
-        return false;
-    }
     DrawList list;
     node->visit(list, AffineTransform::identity());
     const Size size{static_cast<float>(width_), static_cast<float>(height_)};
-    {
-        SdlRenderBackend backend(renderer);
-        backend.draw(list, ViewMapping::exactFit(size, size));
+    const ViewMapping mapping = ViewMapping::exactFit(size, size);
+    // Through the screen's backend when there is one, so the picture shows what the screen shows.
+    RenderBackend* backend = Director::getInstance().getRenderBackend();
+    std::vector<uint8_t> pixels = backend != nullptr ? backend->renderOffscreen(list, mapping, width_, height_)
+                                                     : SdlRenderBackend::renderInSoftware(list, mapping, width_, height_);
+    if (pixels.size() != pixels_.size()) {
+        log("RenderTexture: the %d x %d picture was not drawn", width_, height_);
+        return false;
     }
-    SDL_RenderFlush(renderer.get());
-    SDL_LockSurface(surface.get());
-    for (int y = 0; y < height_; ++y) {
-        std::memcpy(pixels_.data() + static_cast<std::size_t>(y) * width_ * 4,
-                    static_cast<const uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
-                    static_cast<std::size_t>(width_) * 4);
-    }
-    SDL_UnlockSurface(surface.get());
+    pixels_ = std::move(pixels);
     texture_ = nullptr;
     return true;
 }

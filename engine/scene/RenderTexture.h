@@ -1,7 +1,7 @@
 // RenderTexture: an off-screen target of w × h pixels. render() draws a node tree into it (the
 // node's own transform, no parent's; one design point per pixel, origin bottom-left) over black,
-// through SDL's software renderer; saveToFile writes the pixels as PNG into the writable directory,
-// replacing any file of that name whole. As a node it shows its last picture, anchored at its centre.
+// through the director's render backend (SDL's software renderer when there is none); saveToFile
+// writes the pixels as PNG into the writable directory, replacing any file of that name whole. As a node it shows its last picture, anchored at its centre.
 #pragma once
 
 #include "engine/base/RefPtr.h"

@@ -3,6 +3,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/FrameTime.h"
 #include "engine/base/Log.h"
+#include "engine/render/GlRenderBackend.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/scene/Director.h"
 
@@ -20,6 +21,17 @@ constexpr int kMouseTouchId = 0;
 struct WindowDeleter {
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 };
+struct GlContextDeleter {
+    void operator()(void* context) const { SDL_GL_DeleteContext(context); }
+};
+
+// GL ES 2 first, as on the phones; a desktop driver without it still has GL 2.1, enough for our shader.
+struct GlProfile {
+    int mask;
+    int major;
+    int minor;
+};
+constexpr GlProfile kGlProfiles[] = {{SDL_GL_CONTEXT_PROFILE_ES, 2, 0}, {SDL_GL_CONTEXT_PROFILE_COMPATIBILITY, 2, 1}};
 
 engine::Director& director() { return engine::Director::getInstance(); }
 
@@ -34,8 +46,10 @@ bool hasDisplay() {
 struct DesktopRunner::Window {
     bool sdlStarted = false;
     std::unique_ptr<SDL_Window, WindowDeleter> window;
-    std::shared_ptr<SDL_Renderer> renderer;
-    std::unique_ptr<engine::SdlRenderBackend> backend;
+    std::unique_ptr<void, GlContextDeleter> glContext; // with the GL renderer
+    std::shared_ptr<SDL_Renderer> renderer;            // with SDL's renderer
+    std::unique_ptr<engine::RenderBackend> backend;
+    engine::GlRenderBackend* gl = nullptr; // the backend, when it is ours
     bool vsync = false;
     bool mouseDown = false;
     bool focused = true;
@@ -44,7 +58,8 @@ struct DesktopRunner::Window {
         director().reset();
         director().setRenderBackend(nullptr);
         director().setViewReady(false);
-        backend.reset();
+        backend.reset(); // GL objects go while their context is still current
+        glContext.reset();
         renderer.reset();
         window.reset();
         if (sdlStarted) {
@@ -55,8 +70,74 @@ struct DesktopRunner::Window {
     void syncFrameSize() const {
         int width = 0;
         int height = 0;
-        SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+        if (gl != nullptr) {
+            SDL_GL_GetDrawableSize(window.get(), &width, &height);
+            gl->setSurfaceSize(width, height);
+        } else {
+            SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+        }
         director().setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    }
+
+    bool openWindow(const DesktopOptions& options, Uint32 flags) {
+        window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      options.width, options.height, flags));
+        return window != nullptr;
+    }
+
+    // A GL window, context and renderer; false, with `why`, when no profile gives a working one.
+    bool openWithGl(const DesktopOptions& options, Uint32 flags, std::string& why) {
+        for (const GlProfile& profile : kGlProfiles) {
+            SDL_GL_ResetAttributes();
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, profile.mask);
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, profile.major);
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, profile.minor);
+            if (!openWindow(options, flags | SDL_WINDOW_OPENGL)) {
+                why = SDL_GetError();
+                continue;
+            }
+            glContext.reset(SDL_GL_CreateContext(window.get()));
+            if (!glContext) {
+                why = SDL_GetError();
+                window.reset();
+                continue;
+            }
+            auto made = std::make_unique<engine::GlRenderBackend>([w = window.get()] { SDL_GL_SwapWindow(w); });
+            if (!made->prepare()) {
+                why = "the shader does not build on this context";
+                made.reset();
+                glContext.reset();
+                window.reset();
+                continue;
+            }
+            vsync = SDL_GL_SetSwapInterval(1) == 0;
+            gl = made.get();
+            backend = std::move(made);
+            return true;
+        }
+        SDL_GL_ResetAttributes();
+        return false;
+    }
+
+    // A window drawn by SDL's renderer (accelerated when it can be); false (printed) when none opens.
+    bool openWithSdlRenderer(const DesktopOptions& options, Uint32 flags) {
+        if (!openWindow(options, flags)) {
+            std::fprintf(stderr, "Cannot open a window (%s). Run without a window with --headless.\n", SDL_GetError());
+            return false;
+        }
+        SDL_Renderer* made = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (made == nullptr) {
+            made = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (made == nullptr) {
+            std::fprintf(stderr, "Cannot draw into the window (%s).\n", SDL_GetError());
+            return false;
+        }
+        renderer.reset(made, SDL_DestroyRenderer);
+        SDL_RendererInfo info{};
+        vsync = SDL_GetRendererInfo(made, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        backend = std::make_unique<engine::SdlRenderBackend>(renderer);
+        return true;
     }
 
     void toggleFullscreen() const {
@@ -147,25 +228,16 @@ int DesktopRunner::run(engine::Application& app) {
         return 2;
     }
     const Uint32 flags = SDL_WINDOW_RESIZABLE | (options_.fullscreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
-    window_->window.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                           options_.width, options_.height, flags));
-    if (!window_->window) {
-        std::fprintf(stderr, "Cannot open a window (%s). Run without a window with --headless.\n", SDL_GetError());
-        return 2;
+    std::string whyNotGl;
+    const bool wantGl = options_.renderer != engine::RendererKind::Sdl;
+    if (!wantGl || !window_->openWithGl(options_, flags, whyNotGl)) {
+        if (wantGl) {
+            engine::log("DesktopRunner: no GL context (%s); drawing with SDL's renderer", whyNotGl.c_str());
+        }
+        if (!window_->openWithSdlRenderer(options_, flags)) {
+            return 2;
+        }
     }
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window_->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer == nullptr) {
-        renderer = SDL_CreateRenderer(window_->window.get(), -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (renderer == nullptr) {
-        std::fprintf(stderr, "Cannot draw into the window (%s).\n", SDL_GetError());
-        return 2;
-    }
-    window_->renderer.reset(renderer, SDL_DestroyRenderer);
-    SDL_RendererInfo info{};
-    window_->vsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    window_->backend = std::make_unique<engine::SdlRenderBackend>(window_->renderer);
     window_->syncFrameSize();
     director().setRenderBackend(window_->backend.get());
     director().setViewReady(true);

@@ -1,9 +1,14 @@
-// DesktopRunner: the game in a resizable SDL window with a real clock (vsync, else capped at 60 Hz).
+// DesktopRunner: the game in a resizable SDL window with a real clock (vsync, else capped at 60 Hz),
+// drawn by our GL renderer when SDL gives the window a GL ES 2 (or desktop GL 2.1) context, else by
+// SDL's renderer after one log line saying why.
 // The mouse is one touch, Esc and Backspace are the back key, F11 toggles fullscreen, losing focus
 // pauses and regaining it resumes. Without a display it prints one line saying so.
 #pragma once
 
+#include "engine/render/RendererKind.h"
+
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -18,6 +23,7 @@ struct DesktopOptions {
     std::string title = "Snuggle Paws Gala";
     bool fullscreen = false;
     long frameLimit = 0; // quit after this many frames; 0: run until the window closes
+    std::optional<engine::RendererKind> renderer; // nothing: GL when it starts, else SDL's
 };
 
 class DesktopRunner {

@@ -3,8 +3,10 @@
 #include "engine/base/Application.h"
 #include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/GlRenderBackend.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/scene/Director.h"
+#include "platform/egl/EglOffscreenContext.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -47,8 +49,45 @@ struct HeadlessRunner::Surface {
     }
 };
 
-HeadlessRunner::HeadlessRunner(int width, int height) {
+// The GL renderer on a windowless context. The director gets a view that draws nothing per frame
+// (frames draw when captured) but renders RenderTexture pictures through the framebuffer, as on a device.
+struct HeadlessRunner::GlTarget : engine::RenderBackend {
+    std::unique_ptr<EglOffscreenContext> context;
+    std::unique_ptr<engine::GlRenderBackend> backend;
+
+    void render(const engine::DrawList& /*list*/, const engine::ViewMapping& /*mapping*/) override {}
+    std::vector<uint8_t> renderOffscreen(const engine::DrawList& list, const engine::ViewMapping& mapping, int width,
+                                         int height) override {
+        return context->makeCurrent() ? backend->renderOffscreen(list, mapping, width, height) : std::vector<uint8_t>{};
+    }
+    ~GlTarget() override {
+        if (context && context->makeCurrent()) {
+            backend.reset(); // its objects go while their context is current
+        } else if (backend) {
+            backend->contextLost();
+        }
+    }
+};
+
+HeadlessRunner::HeadlessRunner(int width, int height, engine::RendererKind renderer) {
     director().reset();
+    if (renderer == engine::RendererKind::Gl) {
+        std::string why;
+        auto target = std::make_unique<GlTarget>();
+        target->context = EglOffscreenContext::create(1, 1, why);
+        if (target->context) {
+            target->backend = std::make_unique<engine::GlRenderBackend>();
+            if (!target->backend->prepare()) {
+                why = "the GL objects cannot be made";
+            }
+        }
+        if (target->context && target->backend->device() != nullptr) {
+            gl_ = std::move(target);
+            director().setRenderBackend(gl_.get());
+        } else {
+            engine::log("HeadlessRunner: no GL renderer (%s); drawing with SDL's software renderer", why.c_str());
+        }
+    }
     setSurfaceSize(width, height);
     director().setViewReady(true);
 }
@@ -56,6 +95,13 @@ HeadlessRunner::HeadlessRunner(int width, int height) {
 HeadlessRunner::~HeadlessRunner() {
     director().reset();
     director().setViewReady(false);
+    if (gl_) {
+        director().setRenderBackend(nullptr);
+    }
+}
+
+engine::RendererKind HeadlessRunner::getRenderer() const {
+    return gl_ ? engine::RendererKind::Gl : engine::RendererKind::Sdl;
 }
 
 bool HeadlessRunner::launch(engine::Application& app) {
@@ -116,23 +162,30 @@ void HeadlessRunner::setSurfaceSize(int width, int height) {
         engine::log("HeadlessRunner: ignored surface size %d x %d", width, height);
         return;
     }
-    surface_ = std::make_unique<Surface>(width, height);
+    if (!gl_) {
+        surface_ = std::make_unique<Surface>(width, height);
+        if (!surface_->pixels) {
+            return;
+        }
+    }
+    width_ = width;
+    height_ = height;
     director().setFrameSize(static_cast<float>(width), static_cast<float>(height));
 }
 
 engine::Size HeadlessRunner::getSurfaceSize() const {
-    if (!surface_ || !surface_->pixels) {
-        return {};
-    }
-    return {static_cast<float>(surface_->pixels->w), static_cast<float>(surface_->pixels->h)};
+    return {static_cast<float>(width_), static_cast<float>(height_)};
 }
 
 std::vector<uint8_t> HeadlessRunner::captureFrame() {
+    engine::DrawList list;
+    director().buildDrawList(list);
+    if (gl_) {
+        return gl_->renderOffscreen(list, director().getViewMapping(), width_, height_);
+    }
     if (!surface_ || !surface_->backend) {
         return {};
     }
-    engine::DrawList list;
-    director().buildDrawList(list);
     surface_->backend->draw(list, director().getViewMapping());
     SDL_Surface* pixels = surface_->pixels.get();
     std::vector<uint8_t> rgba(static_cast<std::size_t>(pixels->w) * pixels->h * 4);
@@ -149,9 +202,7 @@ bool HeadlessRunner::saveFrame(const std::string& pngPath) {
     if (rgba.empty()) {
         return false;
     }
-    const int width = surface_->pixels->w;
-    const int height = surface_->pixels->h;
-    SurfacePtr image(SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), width, height, 32, width * 4,
+    SurfacePtr image(SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), width_, height_, 32, width_ * 4,
                                                         SDL_PIXELFORMAT_RGBA32));
     if (!image || IMG_SavePNG(image.get(), pngPath.c_str()) != 0) {
         engine::log("HeadlessRunner: cannot write '%s': %s", pngPath.c_str(), SDL_GetError());

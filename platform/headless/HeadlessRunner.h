@@ -1,12 +1,14 @@
 // HeadlessRunner: the game without a window, for tests, benchmarks and screenshots. A fixed clock of
 // 1/60 s a frame, scripted input in view coordinates (window pixels, origin top-left), the host's
-// pause/resume, and SDL's software renderer on an off-screen surface that draws only when a frame is
-// captured. One runner at a time: it starts from a reset director (no scene, no callbacks), sets the
+// pause/resume, and a renderer that draws only when a frame is captured: SDL's software renderer on
+// an off-screen surface, or the GL renderer into a framebuffer of a windowless EGL context (Mesa on
+// the CPU; SDL's again, after one log line, where EGL cannot start). One runner at a time: it starts from a reset director (no scene, no callbacks), sets the
 // view and the frame size, and resets the director again when it goes.
 #pragma once
 
 #include "engine/base/Size.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/RendererKind.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,7 +26,8 @@ public:
     static constexpr double kFrameSeconds = 1.0 / 60;
 
     // The surface (and the director's frame size) in pixels.
-    explicit HeadlessRunner(int width = 1024, int height = 768);
+    explicit HeadlessRunner(int width = 1024, int height = 768,
+                            engine::RendererKind renderer = engine::RendererKind::Sdl);
     ~HeadlessRunner();
     HeadlessRunner(const HeadlessRunner&) = delete;
     HeadlessRunner& operator=(const HeadlessRunner&) = delete;
@@ -51,6 +54,8 @@ public:
 
     void setSurfaceSize(int width, int height);
     [[nodiscard]] engine::Size getSurfaceSize() const;
+    // What captures draw with (SDL's when GL was asked for and could not start).
+    [[nodiscard]] engine::RendererKind getRenderer() const;
 
     // The current scene rendered at the surface size: RGBA, top row first.
     [[nodiscard]] std::vector<uint8_t> captureFrame();
@@ -59,7 +64,11 @@ public:
 
 private:
     struct Surface;
+    struct GlTarget;
+    std::unique_ptr<GlTarget> gl_; // with the GL renderer
     std::unique_ptr<Surface> surface_;
+    int width_ = 0;
+    int height_ = 0;
     double time_ = 0;
 };
 

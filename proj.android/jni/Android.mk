@@ -14,7 +14,7 @@ LOCAL_SRC_FILES := \
     $(wildcard $(ROOT)/Classes/*.cpp) \
     JniEntryPoints.cpp NativeGame.cpp
 LOCAL_CFLAGS := -Wall -Wextra
-LOCAL_LDLIBS := -llog -landroid -lz
+LOCAL_LDLIBS := -llog -landroid -lz -lGLESv2
 LOCAL_SHARED_LIBRARIES := SDL2 SDL2_image SDL2_ttf SDL2_mixer
 LOCAL_STATIC_LIBRARIES := pugixml
 LOCAL_HEADER_LIBRARIES := rapidjson

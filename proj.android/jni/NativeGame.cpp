@@ -6,6 +6,7 @@
 #include "engine/base/FrameTime.h"
 #include "engine/base/Log.h"
 #include "engine/notify/NotificationCenter.h"
+#include "engine/render/GlRenderBackend.h"
 #include "engine/scene/Director.h"
 #include "platform/java/HostEnvironment.h"
 
@@ -19,10 +20,21 @@ NativeGame& NativeGame::instance() {
 }
 
 NativeGame::NativeGame() = default;
-NativeGame::~NativeGame() = default;
+
+NativeGame::~NativeGame() {
+    // At exit the host's context may be gone already: forget the GL objects rather than delete them.
+    if (renderer_) {
+        renderer_->contextLost();
+    }
+}
 
 void NativeGame::surfaceCreated(int width, int height) {
     auto& director = engine::Director::getInstance();
+    if (!renderer_) {
+        renderer_ = std::make_unique<engine::GlRenderBackend>();
+        director.setRenderBackend(renderer_.get());
+    }
+    renderer_->setSurfaceSize(width, height);
     if (!director.hasView()) {
         auto& files = engine::FileUtils::getInstance();
         if (const auto root = platform::HostEnvironment::assetRoot()) {
@@ -39,9 +51,9 @@ void NativeGame::surfaceCreated(int width, int height) {
         }
         return;
     }
-    // The GL context was recreated, perhaps at another size (a rotation, a split screen): touches and
-    // drawing follow the new frame. Our renderer keeps no GL objects between frames, so reloading the
-    // GL state is only a matter of telling the game.
+    // A new context, perhaps at another size (a rotation, a split screen): the old context's GL objects
+    // died with it, and touches and drawing follow the new frame.
+    renderer_->contextLost();
     engine::log("NativeGame: GL surface recreated (%dx%d); reloading GL state", width, height);
     director.setFrameSize(static_cast<float>(width), static_cast<float>(height));
     engine::NotificationCenter::getInstance().postNotification("event_come_to_foreground");

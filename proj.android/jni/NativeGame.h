@@ -1,6 +1,7 @@
 // NativeGame: the library's side of the host's native calls. It owns the one GameApplication, the
-// queue through which calls from other Java threads reach the game thread, and knows which thread
-// drives the frames. The JNI functions in this folder only unpack Java values and call it.
+// GL ES 2 renderer that draws into the host's surface, and the queue through which calls from other
+// Java threads reach the game thread. The host makes its GL context current on the thread that calls
+// surfaceCreated and renderFrame. The JNI functions in this folder only unpack Java values and call it.
 #pragma once
 
 #include "engine/input/TouchDispatcher.h"
@@ -12,14 +13,18 @@
 #include <vector>
 
 class GameApplication;
+namespace engine {
+class GlRenderBackend;
+}
 
 class NativeGame {
 public:
     static NativeGame& instance();
 
-    // A GL surface was created: the first time the application is created and launched; later the frame
-    // size follows the new surface, the GL state is reloaded and "event_come_to_foreground" posted, with
-    // no scene or game state touched.
+    // A GL surface was created: the first time the application is created and launched; later the
+    // context is a new one: the frame size follows the new surface, the renderer forgets the dead
+    // context's objects (no GL call on them) and makes them again on the next frame, and
+    // "event_come_to_foreground" is posted, with no scene or state touched.
     void surfaceCreated(int width, int height);
     // Runs what other threads posted, then one frame of dt seconds, clamped as every platform does.
     void renderFrame(float dt);
@@ -40,5 +45,6 @@ private:
     ~NativeGame();
 
     std::unique_ptr<GameApplication> application_;
+    std::unique_ptr<engine::GlRenderBackend> renderer_;
     platform::GameThreadQueue queue_;
 };

@@ -2,9 +2,12 @@
 
 #include "engine/base/Application.h"
 #include "engine/input/Touch.h"
+#include "engine/render/GlRenderBackend.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "platform/egl/EglOffscreenContext.h"
+#include "tests/engine/LogCapture.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -160,6 +163,52 @@ TEST(DesktopRunner, WithoutADisplayItSaysSoInOneLineAndPointsAtHeadless) {
     EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
     EXPECT_NE(printed.find("No display"), std::string::npos) << printed;
     EXPECT_NE(printed.find("--headless"), std::string::npos) << printed;
+}
+
+} // namespace
+
+namespace {
+
+// Launches an empty scene and notes which backend the director draws with.
+class BackendProbe : public engine::Application {
+public:
+    bool applicationDidFinishLaunching() override {
+        engine::Director::getInstance().runWithScene(engine::Scene::create());
+        usesGl = dynamic_cast<engine::GlRenderBackend*>(engine::Director::getInstance().getRenderBackend()) != nullptr;
+        return true;
+    }
+    bool usesGl = false;
+};
+
+TEST(DesktopRunner, DrawsWithGlWhenTheWindowGetsAContextElseWithSdlAfterOneLine) {
+    std::string why;
+    const bool eglWorks = EglOffscreenContext::create(1, 1, why) != nullptr;
+    struct Case {
+        const char* driver;
+        std::optional<engine::RendererKind> asked;
+        bool gl;
+        std::size_t fallbackLines;
+    };
+    const Case cases[] = {
+        {"dummy", std::nullopt, false, 1}, // no GL there: SDL's renderer, saying so once
+        {"dummy", engine::RendererKind::Gl, false, 1},
+        {"dummy", engine::RendererKind::Sdl, false, 0},
+        {"offscreen", std::nullopt, eglWorks, eglWorks ? 0U : 1U}, // GL through EGL, where EGL works
+        {"offscreen", engine::RendererKind::Sdl, false, 0},
+    };
+    for (const Case& c : cases) {
+        const ScopedEnv driver("SDL_VIDEODRIVER", std::string(c.driver));
+        const ScopedEnv audio("SDL_AUDIODRIVER", std::string("dummy"));
+        enginetest::LogCapture log;
+        BackendProbe app;
+        platform::DesktopOptions options;
+        options.frameLimit = 2;
+        options.renderer = c.asked;
+        platform::DesktopRunner runner(options);
+        ASSERT_EQ(runner.run(app), 0) << c.driver;
+        EXPECT_EQ(app.usesGl, c.gl) << c.driver;
+        EXPECT_EQ(log.count("drawing with SDL's renderer"), c.fallbackLines) << c.driver;
+    }
 }
 
 } // namespace

@@ -53,17 +53,22 @@ public:
     int backgrounds = 0;
 };
 
-TEST(HeadlessRunner, DrawsTheSceneStretchedToTheSurface) {
-    HeadlessRunner runner(200, 100);
-    Launcher app;
-    ASSERT_TRUE(runner.launch(app));
-    runner.stepFrame();
-    const std::vector<uint8_t> frame = runner.captureFrame();
-    ASSERT_EQ(frame.size(), 200u * 100 * 4);
-    EXPECT_EQ(at(frame, 200, 10, 50).r, 255);
-    EXPECT_EQ(at(frame, 200, 98, 99).g, 255);
-    EXPECT_EQ(at(frame, 200, 102, 50).r, 0);
-    EXPECT_EQ(at(frame, 200, 199, 0).b, 0);
+TEST(HeadlessRunner, DrawsTheSceneStretchedToTheSurfaceWithEitherRenderer) {
+    for (engine::RendererKind renderer : {engine::RendererKind::Sdl, engine::RendererKind::Gl}) {
+        HeadlessRunner runner(200, 100, renderer);
+        if (runner.getRenderer() != renderer) {
+            continue; // GL where EGL cannot start: the runner said so and draws with SDL's
+        }
+        Launcher app;
+        ASSERT_TRUE(runner.launch(app));
+        runner.stepFrame();
+        const std::vector<uint8_t> frame = runner.captureFrame();
+        ASSERT_EQ(frame.size(), 200u * 100 * 4);
+        EXPECT_EQ(at(frame, 200, 10, 50).r, 255);
+        EXPECT_EQ(at(frame, 200, 98, 99).g, 255);
+        EXPECT_EQ(at(frame, 200, 102, 50).r, 0);
+        EXPECT_EQ(at(frame, 200, 199, 0).b, 0);
+    }
 }
 
 TEST(HeadlessRunner, FixedClockAdvancesWholeFramesAndPauseGoesThroughTheApplication) {

@@ -29,6 +29,11 @@ TEST(SdlRenderBackend, BlendFunctionsMapToTheNearestStandardMode) {
         {{BlendFunc::ONE_MINUS_DST_COLOR, BlendFunc::ONE}, SDL_BLENDMODE_ADD},
         {{BlendFunc::ZERO, BlendFunc::SRC_COLOR}, SDL_BLENDMODE_MOD},
         {{BlendFunc::SRC_ALPHA, BlendFunc::ONE_MINUS_SRC_COLOR}, SDL_BLENDMODE_BLEND},
+        // Destination alpha is 1 on the opaque screen.
+        {{BlendFunc::SRC_ALPHA, BlendFunc::DST_ALPHA}, SDL_BLENDMODE_ADD},
+        {{BlendFunc::DST_ALPHA, BlendFunc::ONE}, SDL_BLENDMODE_ADD},
+        {{BlendFunc::DST_ALPHA, BlendFunc::ONE_MINUS_SRC_ALPHA}, SDL_BLENDMODE_BLEND},
+        {{BlendFunc::DST_COLOR, BlendFunc::ONE_MINUS_DST_ALPHA}, SDL_BLENDMODE_MOD},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(engine::sdlBlendModeFor(c.blend), c.mode) << c.blend.src << "/" << c.blend.dst;

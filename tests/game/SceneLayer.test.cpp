@@ -4,6 +4,7 @@
 #include "Classes/Navigation.h"
 #include "Classes/SplashScreen.h"
 #include "Classes/Story_Screen.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "tests/game/GameDriver.h"
@@ -122,17 +123,32 @@ TEST(SceneLayer, APressThatChangesTheSceneKeepsTheBackKeyOffWhenItsThreeSecondsC
     }
 }
 
+// A screen whose content logs one line, so the order of the creation's steps can be read.
+class ReportingTestScene final : public GameScene<ReportingTestScene> {
+public:
+    static constexpr SceneTraits kTraits{SceneId::View3_Eating_View, "ReportingTestScene",
+                                         "snugglepawsgala_ReportingTestScene", true, true, true};
+
+protected:
+    bool buildContent() override {
+        engine::log("ReportingTestScene: content built");
+        return true;
+    }
+};
+
 TEST(SceneLayer, ScenesReportTheirScreenAndTurnThePopupOff) {
     GameDriver game;
     ASSERT_TRUE(game.launch());
     game.clearTrace();
-    open(game, SceneId::Pillow_View);
+    engine::Director::getInstance().replaceScene(ReportingTestScene::scene());
+    game.frames(1);
+    ASSERT_EQ(game.runningSceneName(), "ReportingTestScene");
     // The pop-up goes off before the screen is reported, and both before the content is built.
     EXPECT_EQ(game.lines(TraceKind::Host),
-              (std::vector<std::string>{"mainScreenFalse", "sendScreen snugglepawsgala_Pillow_View"}));
+              (std::vector<std::string>{"mainScreenFalse", "sendScreen snugglepawsgala_ReportingTestScene"}));
     const auto logs = game.lines(TraceKind::Log);
     const auto reported = std::find(logs.begin(), logs.end(), "GoogleAnalyticsJni: called");
-    const auto built = std::find(logs.begin(), logs.end(), "Pillow_View: screen without content yet");
+    const auto built = std::find(logs.begin(), logs.end(), "ReportingTestScene: content built");
     ASSERT_NE(built, logs.end());
     EXPECT_LT(reported, built);
     EXPECT_TRUE(game.runningLayer()->isTouchEnabled());

@@ -438,9 +438,10 @@ TEST(SettingPanel, TheArrowsWalkThePhasesAQuarterSecondAfterTheTapAndStopAtTheEn
         EXPECT_EQ(game.runningSceneName(), "WidgetTestScene");
         EXPECT_EQ(Selected_Level, c.level);
         game.advance(0.1);
-        // The panel's stop, the arrow's, and the two the invitation card makes on its creation.
-        const bool quietOnCreation = c.opens != nullptr && std::string(c.opens) == "Card_View";
-        EXPECT_EQ(game.count(TraceKind::Sound, "stopAllEffects"), quietOnCreation ? 4u : 2u);
+        // The panel's stop and the arrow's, and those a phase scene makes itself as it is built.
+        const std::string opens = c.opens != nullptr ? c.opens : "";
+        const std::size_t onCreation = opens == "Card_View" ? 2 : opens == "Pillow_View" ? 1 : 0;
+        EXPECT_EQ(game.count(TraceKind::Sound, "stopAllEffects"), 2 + onCreation);
         EXPECT_EQ(Selected_Level, c.levelAfter);
         EXPECT_EQ(game.runningSceneName(), c.opens != nullptr ? c.opens : "WidgetTestScene");
         if (c.opens != nullptr) {

@@ -189,3 +189,132 @@ TEST(AnimationState, DroppedEntriesDoNotDelayTheNextOne) {
 
 } // namespace
 } // namespace skeleton
+
+namespace skeleton {
+namespace {
+
+// "A" lasts 1 s with an event at 0.5 s; "B" lasts 0.5 s with events at its start and end.
+const char* const kEventsJson = R"({"skeleton": {"spine": "4.2.0"}, "bones": [{"name": "root"}],
+    "events": {"step": {"int": 3, "string": "left"}, "tap": {}},
+    "animations": {
+        "A": {"bones": {"root": {"rotate": [{"value": 0}, {"time": 1, "value": 100}]}},
+              "events": [{"time": 0.5, "name": "step", "string": "right"}]},
+        "B": {"events": [{"name": "tap"}, {"time": 0.5, "name": "step"}]}}})";
+
+class Recorder {
+public:
+    explicit Recorder(AnimationState& state) {
+        state.setListener([this](TrackEventType type, TrackEntry& entry, const Event* event) {
+            static const char* const kNames[] = {"start", "interrupt", "end", "complete", "dispose", "event"};
+            heard_ += std::string(heard_.empty() ? "" : ", ") + kNames[static_cast<int>(type)] + " " +
+                      entry.animation->name() + (event != nullptr ? " " + event->data->name : "");
+        });
+    }
+    std::string take() { return std::exchange(heard_, {}); }
+
+private:
+    std::string heard_;
+};
+
+TEST(AnimationState, ListenersHearEveryEntryInTheDocumentedOrder) {
+    auto data = test::readJson(kEventsJson);
+    Skeleton skeleton(data);
+    AnimationState state;
+    state.setMix(*data->findAnimation("A"), *data->findAnimation("B"), 0.2f);
+    Recorder recorder(state);
+    const auto frame = [&](float dt) {
+        state.update(dt);
+        state.apply(skeleton);
+    };
+    struct Call {
+        std::function<void()> run;
+        const char* heard;
+    };
+    const Call script[] = {
+        {[&] { state.setAnimation(0, *data->findAnimation("A"), true); }, "start A"},
+        {[&] { frame(0.6f); }, "event A step"},
+        {[&] { frame(0.5f); }, "complete A"},
+        {[&] { state.setAnimation(0, *data->findAnimation("B"), false); }, "interrupt A, start B"},
+        {[&] { frame(0.1f); }, "event B tap"}, // A mixes out without firing
+        {[&] { frame(0.15f); }, ""},
+        {[&] { frame(0.3f); }, "end A, dispose A, event B step, complete B"},
+        {[&] { frame(0.3f); }, ""}, // a finished entry that holds its pose says nothing more
+        {[&] {
+             state.addAnimation(0, *data->findAnimation("A"), false, 0);
+             state.clearTrack(0);
+         },
+         "end B, dispose B, dispose A"},
+    };
+    for (std::size_t i = 0; i < std::size(script); ++i) {
+        SCOPED_TRACE("call " + std::to_string(i));
+        script[i].run();
+        EXPECT_EQ(recorder.take(), script[i].heard);
+    }
+}
+
+TEST(AnimationState, EventsCarryTheKeysValuesOverTheEventsOwn) {
+    auto data = test::readJson(kEventsJson);
+    const Event& keyed = data->findAnimation("A")->events()[0];
+    EXPECT_EQ(keyed.intValue, 3);
+    EXPECT_EQ(keyed.stringValue, "right");
+    EXPECT_EQ(data->findAnimation("B")->events()[1].stringValue, "left");
+}
+
+// An entry's own listener hears first; a listener that replaces the animation on completion is
+// heard in the same delivery, and the entry it replaced stays valid until its dispose.
+TEST(AnimationState, ListenersMayCallBackIntoTheState) {
+    auto data = test::readJson(kEventsJson);
+    Skeleton skeleton(data);
+    AnimationState state;
+    std::vector<std::string> heard;
+    state.setListener([&](TrackEventType type, TrackEntry& entry, const Event*) {
+        heard.push_back("state " + std::to_string(static_cast<int>(type)) + " " + entry.animation->name());
+    });
+    TrackEntry* a = state.setAnimation(0, *data->findAnimation("A"), false);
+    a->listener = [&](TrackEventType type, TrackEntry& entry, const Event*) {
+        heard.push_back("own " + std::to_string(static_cast<int>(type)) + " " + entry.animation->name());
+        if (type == TrackEventType::Complete) {
+            state.setAnimation(0, *data->findAnimation("B"), false);
+        }
+    };
+    heard.clear();
+    state.update(1.25f);
+    state.apply(skeleton);
+    const std::vector<std::string> expected = {"own 5 A", "state 5 A", "own 3 A", "state 3 A", "own 1 A",
+                                               "state 1 A", "state 0 B"};
+    EXPECT_EQ(heard, expected);
+    ASSERT_NE(state.getCurrent(0), nullptr);
+    EXPECT_EQ(state.getCurrent(0)->animation->name(), "B");
+}
+
+// Mix durations: the pair's own, else the default; a queued entry takes its mix from the entry
+// before it, and its delay of 0 ends the mix when that entry ends.
+TEST(AnimationState, MixDurationsComeFromThePairOrTheDefault) {
+    auto data = test::readJson(kJson);
+    Skeleton skeleton(data);
+    AnimationState state;
+    const Animation& a = *data->findAnimation("A");
+    const Animation& b = *data->findAnimation("B");
+    state.setDefaultMix(0.1f);
+    state.setMix(a, b, 0.5f);
+    EXPECT_FLOAT_EQ(state.setAnimation(0, a, false)->mixDuration, 0); // nothing to mix from
+    EXPECT_FLOAT_EQ(state.setAnimation(0, b, false)->mixDuration, 0.5f);
+    EXPECT_FLOAT_EQ(state.getMix(b, a), 0.1f);
+    state.setAnimation(0, a, false);
+    state.update(0.25f);
+    state.apply(skeleton);
+    const TrackEntry* queued = state.addAnimation(0, b, false, 0);
+    EXPECT_FLOAT_EQ(queued->mixDuration, 0.5f);
+    EXPECT_FLOAT_EQ(queued->delay, 0.5f);
+    for (int frame = 0; frame < 3; ++frame) {
+        state.update(0.25f);
+        state.apply(skeleton);
+    }
+    // B took over at A's time 0.5 and is halfway through its mix: A, held at its last key (100°),
+    // fades toward setup, as B keys only x.
+    EXPECT_EQ(state.getCurrent(0)->animation->name(), "B");
+    EXPECT_NEAR(skeleton.bones()[0].pose().rotation, 100 * 0.5f, 1e-3);
+}
+
+} // namespace
+} // namespace skeleton

@@ -4,15 +4,18 @@
 //   assetgen --manifest FILE --out DIR [--assets ART_DIR] [--only TEXT] [--jobs N]
 //            [--depfile FILE --depfile-target TARGET] [--sheet SHEET.png]
 //   assetgen --preview SKELETON_BASE --out PREVIEW.png
+//   assetgen --manifest FILE --voice-script SCRIPT.tsv
 //
 // --assets: a folder of real art whose files win over generated ones, name by name.
 // --only:   generate only the entries whose name contains TEXT (for working on a few pictures).
 // --sheet:  instead of generating, write a contact sheet of the pictures already in DIR.
 // --preview: draw a skeleton recipe ("Character_1") in every animation, for review.
+// --voice-script: write each voice line's file name and the sentence it says, tab-separated.
 #include "tools/assetgen/driver/AssetJobs.h"
 #include "tools/assetgen/driver/ContactSheet.h"
 #include "tools/assetgen/driver/JobRunner.h"
 #include "tools/assetgen/skeletons/SkeletonGenerator.h"
+#include "tools/assetgen/sounds/VoiceScriptFile.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -32,6 +35,7 @@ struct Options {
     std::string depfileTarget;
     std::string sheet;
     std::string preview;
+    std::string voiceScript;
     unsigned jobs = std::max(1U, std::thread::hardware_concurrency());
 };
 
@@ -39,7 +43,8 @@ void printUsage()
 {
     std::cerr << "usage: assetgen --manifest FILE --out DIR [--assets ART_DIR] [--only TEXT] [--jobs N]\n"
                  "                [--depfile FILE --depfile-target TARGET] [--sheet SHEET.png]\n"
-                 "       assetgen --preview SKELETON_BASE --out PREVIEW.png\n";
+                 "       assetgen --preview SKELETON_BASE --out PREVIEW.png\n"
+                 "       assetgen --manifest FILE --voice-script SCRIPT.tsv\n";
 }
 
 bool parseOptions(int argc, char** argv, Options& options)
@@ -67,12 +72,17 @@ bool parseOptions(int argc, char** argv, Options& options)
             options.sheet = value;
         } else if (flag == "--preview") {
             options.preview = value;
+        } else if (flag == "--voice-script") {
+            options.voiceScript = value;
         } else if (flag == "--jobs") {
             options.jobs = static_cast<unsigned>(std::max(1L, std::strtol(value.c_str(), nullptr, 10)));
         } else {
             std::cerr << "assetgen: unknown option " << flag << "\n";
             return false;
         }
+    }
+    if (!options.voiceScript.empty()) {
+        return !options.manifest.empty();
     }
     return !options.outDir.empty() && (!options.manifest.empty() || !options.preview.empty());
 }
@@ -93,6 +103,9 @@ int main(int argc, char** argv)
     Manifest manifest;
     if (!manifest.load(options.manifest)) {
         return 1;
+    }
+    if (!options.voiceScript.empty()) {
+        return writeVoiceScript(manifest, options.voiceScript) ? 0 : 1;
     }
     Inputs inputs;
     inputs.add(options.manifest);

@@ -34,13 +34,4 @@ void drawPetArm(cairo_t* cr, int pet, const Box& box);
 // The tail, growing from the bottom-left corner of the box.
 void drawPetTail(cairo_t* cr, int pet, const Box& box);
 
-// The girl: head (with hair), eyes, mouth, body in a nightdress, an arm.
-void drawGirlHead(cairo_t* cr, const Box& head);
-void drawGirlEyes(cairo_t* cr, const Box& head, Eyes eyes);
-void drawGirlMouth(cairo_t* cr, const Box& head, Mouth mouth);
-void drawGirlHairBack(cairo_t* cr, const Box& box);
-void drawGirlBody(cairo_t* cr, const Box& box);
-void drawGirlArm(cairo_t* cr, const Box& box);
-void drawGirlLeg(cairo_t* cr, const Box& box);
-
 } // namespace assetgen

@@ -7,6 +7,8 @@
 // head inside it is drawn rotated by that angle and stands upright on screen.
 #pragma once
 
+#include "tools/assetgen/art/Box.h"
+
 #include <cairo.h>
 
 namespace assetgen {
@@ -36,6 +38,11 @@ struct PetRig {
     RigPoint faceHeadCentre;   // where the head's centre is drawn in the face picture
     double faceBoneRotation;   // local rotation of the face bone, degrees counter-clockwise
     RigPoint faceAnchor;       // the anchor point the game gives the face picture (fractions)
+    // The dress-up skeleton's body and face bones stand this many units right of the plain rig's, and
+    // the torso this many pixels right of the body picture's centre, where the dress-up scenes' body
+    // and dress points and the flights of the cap and goggles put the pet.
+    double dressUpShiftX;
+    double torsoShiftX;
 };
 
 // Pets 1 to 4; other numbers give pet 1.
@@ -45,9 +52,10 @@ struct PetRig {
 // head it carries lands on headCentre.
 [[nodiscard]] RigPoint faceBonePosition(int pet);
 
-// Size in pixels of the dress-up body picture.
+// Size in pixels of the dress-up body picture, and where its torso is drawn (y down).
 [[nodiscard]] int bodyPictureWidth(int pet);
 [[nodiscard]] int bodyPictureHeight(int pet);
+[[nodiscard]] Box torsoBox(int pet);
 
 // Draw the dress-up pictures on canvases of the sizes above.
 void drawDressUpFacePicture(cairo_t* cr, int pet);

@@ -1,4 +1,4 @@
-// Process: runs an external program (espeak-ng, sox, lame) with an argument vector, no shell, so
+// Process: runs an external program (text2wave, sox, lame) with an argument vector, no shell, so
 // file names with spaces and quotes pass through untouched. Scratch files go in a private folder.
 #pragma once
 

@@ -230,7 +230,7 @@ Rig dressUpPetRig(int pet)
     const std::string faceBone = rig.faceBone;
 
     b.bone("root", "", 0, 0);
-    b.bone("body", "root", rig.bodyCentre.x, rig.bodyCentre.y);
+    b.bone("body", "root", rig.bodyCentre.x + rig.dressUpShiftX, rig.bodyCentre.y);
     b.bone(faceBone, "body", face.x - rig.bodyCentre.x, face.y - rig.bodyCentre.y, rig.faceBoneRotation);
     // The head centre seen from the face bone.
     const double r = -rig.faceBoneRotation * kRadiansPerDegree;

@@ -3,8 +3,8 @@
 #include "tools/assetgen/FileWriter.h"
 #include "tools/assetgen/driver/Process.h"
 #include "tools/assetgen/sounds/Lullaby.h"
+#include "tools/assetgen/sounds/VoiceScript.h"
 
-#include <cctype>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -15,6 +15,8 @@ namespace assetgen {
 namespace {
 
 using Arguments = std::vector<std::string>;
+
+const std::string kMusic = "MUSIC.mp3";
 
 // sox effect chains after "-n <out.wav>": each effect a short synthesised sound.
 const std::map<std::string, Arguments>& effectRecipes()
@@ -64,16 +66,6 @@ const std::map<std::string, Arguments>& effectRecipes()
     return kRecipes;
 }
 
-// Voice lines whose file name does not spell what is said.
-const std::map<std::string, std::string>& spokenOverrides()
-{
-    static const std::map<std::string, std::string> kOverrides = {
-        {"SNUGGLEPAWSGALA.mp3", "snuggle paws gala!"},
-        {"girl happy.mp3", "yaaay!"},
-    };
-    return kOverrides;
-}
-
 // Fixed lame options: mono, constant bit rate, no replay-gain scan.
 bool encodeMp3(const std::string& wav, const std::string& mp3, bool music)
 {
@@ -81,38 +73,24 @@ bool encodeMp3(const std::string& wav, const std::string& mp3, bool music)
                        music ? "44.1" : "22.05", wav, mp3});
 }
 
-bool speak(const std::string& words, const std::string& wav, const ScratchFolder& scratch)
+// Festival's HTS voice: the clearest and most natural English voice Debian packages. The text goes
+// in a file so no quoting reaches a shell. The vocoder's buzzy top is taken off above 7 kHz, which
+// also leaves the voice warmer (with headroom first, so the filter cannot clip); no pitch lift, as
+// any shift by sox blurred the words.
+bool speak(const std::string& text, const std::string& wav, const ScratchFolder& scratch)
 {
+    const std::string script = scratch.file("line.txt");
     const std::string raw = scratch.file("voice.wav");
-    // A female voice, a little high and unhurried; then warmed (more body, softer top) and levelled.
-    return runProgram({"espeak-ng", "-v", "en-us+f3", "-s", "135", "-p", "72", "-a", "160", "-g", "2", "-w", raw, words}) &&
-           runProgram({"sox", "-R", raw, wav, "gain", "-8", "bass", "4", "treble", "-3", "reverb", "12", "norm", "-1"});
+    return writeFileIfChanged(script, text + "\n") &&
+           runProgram({"text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)", script, "-o", raw}) &&
+           runProgram({"sox", "-R", raw, wav, "gain", "-3", "lowpass", "7000", "norm", "-1"});
 }
 
 } // namespace
 
-std::string spokenWords(const std::string& fileName)
+bool isVoiceLine(const std::string& fileName)
 {
-    std::string name = fileName.substr(fileName.find_last_of('/') + 1);
-    const std::string extension = ".mp3";
-    if (name.size() >= extension.size() && name.compare(name.size() - extension.size(), extension.size(), extension) == 0) {
-        name.resize(name.size() - extension.size());
-    }
-    std::string words;
-    for (const char c : name) {
-        const bool blank = std::isspace(static_cast<unsigned char>(c)) != 0;
-        if (blank) {
-            if (!words.empty() && words.back() != ' ') {
-                words += ' ';
-            }
-        } else {
-            words += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        }
-    }
-    while (!words.empty() && words.back() == ' ') {
-        words.pop_back();
-    }
-    return words;
+    return fileName != kMusic && effectRecipes().count(fileName) == 0;
 }
 
 bool generateSound(const AssetEntry& entry, const Context& context)
@@ -125,7 +103,7 @@ bool generateSound(const AssetEntry& entry, const Context& context)
     const std::string mp3 = scratch.file("sound.mp3");
     bool made = false;
     bool music = false;
-    if (entry.name == "MUSIC.mp3") {
+    if (entry.name == kMusic) {
         music = true;
         const std::string dry = scratch.file("dry.wav");
         made = writeFileIfChanged(dry, waveFile(synthesiseLullaby(), kLullabySampleRate)) &&
@@ -135,8 +113,7 @@ bool generateSound(const AssetEntry& entry, const Context& context)
         argv.insert(argv.end(), effect->second.begin(), effect->second.end());
         made = runProgram(argv);
     } else {
-        const auto spoken = spokenOverrides().find(entry.name);
-        made = speak(spoken != spokenOverrides().end() ? spoken->second : spokenWords(entry.name), wav, scratch);
+        made = speak(spokenText(entry.name), wav, scratch);
     }
     std::string bytes;
     if (!made || !encodeMp3(wav, mp3, music) || !readFile(mp3, bytes)) {

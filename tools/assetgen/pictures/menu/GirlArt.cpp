@@ -1,5 +1,6 @@
 #include "tools/assetgen/pictures/menu/GirlArt.h"
 
+#include "tools/assetgen/art/GirlParts.h"
 #include "tools/assetgen/art/Shapes.h"
 
 #include <cmath>
@@ -11,7 +12,8 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kHeadX = 140;
 constexpr double kHeadY = 112;
-constexpr double kHeadR = 76;
+constexpr double kNeckY = 190;
+constexpr double kHipY = 440;
 
 Style skinStyle() {
     return {palette::skin.lighter(0.1), palette::skin.lighter(-0.05), 6};
@@ -21,74 +23,15 @@ Style dressStyle() {
     return {palette::nightdress.lighter(0.2), palette::nightdress.lighter(-0.1), 6};
 }
 
-void hairBack(cairo_t* cr) {
-    const Style hair = soft(palette::hairBrown, 6);
-    // Two bunches at the sides, tied with pink bows.
-    for (double side : {-1.0, 1.0}) {
-        blob(cr, Box::centred(kHeadX + side * 92, kHeadY + 30, 70, 110), 0.12, side > 0 ? 3 : 4, hair);
-        heart(cr, Box::centred(kHeadX + side * 74, kHeadY - 20, 40, 34), soft(palette::candyPink, 5));
-    }
-    ellipse(cr, Box::centred(kHeadX, kHeadY - 4, kHeadR * 2 + 24, kHeadR * 2 + 16), hair);
-}
-
-void face(cairo_t* cr) {
-    ellipse(cr, Box::centred(kHeadX, kHeadY + 8, kHeadR * 2 - 8, kHeadR * 2 - 14), skinStyle());
-    // Fringe: a scalloped cap of hair over the forehead.
-    cairo_move_to(cr, kHeadX - kHeadR + 2, kHeadY + 4);
-    cairo_curve_to(cr, kHeadX - kHeadR, kHeadY - 90, kHeadX + kHeadR, kHeadY - 90, kHeadX + kHeadR - 2, kHeadY + 4);
-    cairo_curve_to(cr, kHeadX + 50, kHeadY - 26, kHeadX + 30, kHeadY - 30, kHeadX + 10, kHeadY - 22);
-    cairo_curve_to(cr, kHeadX - 10, kHeadY - 34, kHeadX - 40, kHeadY - 30, kHeadX - kHeadR + 2, kHeadY + 4);
-    cairo_close_path(cr);
-    paintPath(cr, {kHeadX - kHeadR, kHeadY - 80, 2 * kHeadR, 84}, soft(palette::hairBrown, 6, true));
-    // Big friendly eyes with highlights.
-    for (double side : {-1.0, 1.0}) {
-        const double x = kHeadX + side * 30;
-        ellipse(cr, Box::centred(x, kHeadY + 16, 26, 32), {palette::eyeDark, palette::eyeDark, 0});
-        ellipse(cr, Box::centred(x - 5, kHeadY + 8, 10, 10), {palette::white, palette::white, 0});
-        ellipse(cr, Box::centred(x + 6, kHeadY + 24, 5, 5), {palette::white, palette::white, 0});
-        ellipse(cr, Box::centred(kHeadX + side * 48, kHeadY + 44, 28, 16), {palette::cheek, palette::cheek, 0});
-    }
-    // Open smile.
-    cairo_move_to(cr, kHeadX - 18, kHeadY + 48);
-    cairo_curve_to(cr, kHeadX - 12, kHeadY + 72, kHeadX + 12, kHeadY + 72, kHeadX + 18, kHeadY + 48);
-    cairo_close_path(cr);
-    paintPath(cr, {kHeadX - 18, kHeadY + 48, 36, 20}, {palette::mouthRed, palette::mouthRed, 4});
-    ellipse(cr, Box::centred(kHeadX, kHeadY + 62, 16, 8), {palette::tongue, palette::tongue, 0});
-}
-
+// Her legs in bunny slippers, toes outwards: the left leg's picture, mirrored for the right.
 void legs(cairo_t* cr) {
     for (double side : {-1.0, 1.0}) {
-        const double x = kHeadX + side * 34;
-        roundedRect(cr, Box::centred(x, 488, 28, 70), 12, skinStyle());
-        // Bunny slippers.
-        for (double ear : {-9.0, 9.0}) {
-            ellipse(cr, Box::centred(x + side * 8 + ear, 494, 14, 34), soft(palette::white, 4));
-        }
-        ellipse(cr, Box::centred(x + side * 8, 520, 70, 36), soft(palette::white, 5));
-        ellipse(cr, Box::centred(x + side * 26, 516, 12, 10), {palette::candyPink, palette::candyPink, 0});
+        cairo_save(cr);
+        cairo_translate(cr, kHeadX + side * 34, kHipY);
+        cairo_scale(cr, -side, 1);
+        girl::drawLeg(cr, girl::kLegBox);
+        cairo_restore(cr);
     }
-}
-
-void nightdress(cairo_t* cr) {
-    cairo_move_to(cr, kHeadX - 44, 190);
-    cairo_line_to(cr, kHeadX + 44, 190);
-    cairo_curve_to(cr, kHeadX + 70, 260, kHeadX + 110, 380, kHeadX + 120, 454);
-    cairo_line_to(cr, kHeadX - 120, 454);
-    cairo_curve_to(cr, kHeadX - 110, 380, kHeadX - 70, 260, kHeadX - 44, 190);
-    cairo_close_path(cr);
-    paintPath(cr, {kHeadX - 120, 190, 240, 264}, dressStyle());
-    // Ruffled hem.
-    for (int i = 0; i < 8; ++i) {
-        ellipse(cr, Box::centred(kHeadX - 105 + i * 30, 456, 36, 26), soft(palette::white, 4));
-    }
-    // Little stars on the fabric.
-    const std::pair<double, double> stars[] = {{kHeadX - 40, 300}, {kHeadX + 44, 330}, {kHeadX - 10, 390},
-                                               {kHeadX + 70, 410}, {kHeadX - 78, 410}, {kHeadX + 14, 250}};
-    for (const auto& [x, y] : stars) {
-        star(cr, x, y, 10, {palette::lampGlow, palette::lampYellow, 3});
-    }
-    // Round collar.
-    heart(cr, Box::centred(kHeadX, 198, 40, 30), soft(palette::candyPink, 4));
 }
 
 void wavingArm(cairo_t* cr) {
@@ -116,14 +59,16 @@ void huggingArm(cairo_t* cr) {
 } // namespace
 
 void drawGirl(cairo_t* cr) {
-    hairBack(cr);
+    // Hair, face, nightdress and slippers are the parts her skeleton is made of.
+    girl::drawHairBack(cr, girl::kHairBox.offset(kHeadX, kHeadY));
     legs(cr);
-    nightdress(cr);
+    girl::drawBody(cr, girl::kBodyBox.offset(kHeadX, kNeckY));
     huggingArm(cr);
     wavingArm(cr);
-    // Neck, then the face over everything above the collar.
-    roundedRect(cr, Box::centred(kHeadX, 186, 30, 30), 10, skinStyle());
-    face(cr);
+    const Box head = girl::kHeadBox.offset(kHeadX, kHeadY);
+    girl::drawHead(cr, head);
+    girl::drawEyes(cr, head, Eyes::Open);
+    girl::drawMouth(cr, head, Mouth::Open);
 }
 
 void drawGirlHand(cairo_t* cr) {

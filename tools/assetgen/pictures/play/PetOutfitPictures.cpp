@@ -197,7 +197,7 @@ bool drawDressPicture(const AssetEntry& entry, const std::string& path) {
         path, bodyWidth + 2 * int(marginX), bodyHeight + 2 * int(marginY), [&](cairo_t* cr, const Box&) {
             // The body picture's frame, seen from the dress picture.
             cairo_translate(cr, marginX - items.dressOffsetX, marginY + items.dressOffsetY);
-            const Box torso = Box{0, 0, double(bodyWidth), double(bodyHeight)}.part(0.08, 0.02, 0.84, 0.86);
+            const Box torso = torsoBox(pet).part(0.08, 0.02, 0.84, 0.86);
             drawDress(cr, item, {torso.x - torso.w * 0.03, torso.y + torso.h * 0.09, torso.w * 1.06, torso.h * 0.84});
         });
 }

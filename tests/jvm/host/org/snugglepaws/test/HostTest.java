@@ -30,6 +30,11 @@ public final class HostTest {
         writeStoreWithAnOddKey(GameHelper.writablePath + "UserDefault.xml");
         System.loadLibrary("snugglepawsgala");
 
+        // The host's GL thread has its context current before it calls the renderer's natives.
+        final boolean gl = EglSurface.create(1024, 768);
+        if (!gl) {
+            System.out.println("skip the GL checks: no GL ES 2 context through EGL here");
+        }
         GameRenderer.nativeInit(1024, 768);
         check("the launch tells the host language index 10 once", count(is("call_multilang 10")) == 1);
         check("the splash hides the more-games button", count(is("hideMore")) == 1);
@@ -78,9 +83,19 @@ public final class HostTest {
         frames(1);
         check("the share callback is logged", count(is("log Sharing Done")) == 1);
 
+        final double litBefore = gl ? EglSurface.litShare() : 0;
+        if (gl) {
+            check("frames draw the main screen into the host's surface", litBefore > 0.5);
+            check("a new context is current for the second surface", EglSurface.create(1024, 768));
+        }
         GameRenderer.nativeInit(1024, 768);
         frames(1);
         check("a second surface reloads GL state", count(starts("log NativeGame: GL surface recreated")) == 1);
+        if (gl) {
+            final double litAfter = EglSurface.litShare();
+            check("the first frame on the new context draws the scene again, nothing black",
+                  Math.abs(litAfter - litBefore) < 0.05);
+        }
         check("a second surface creates no second application",
               count(is("call_multilang 10")) == 1 && count(is("hideMore")) == 1);
 
@@ -121,6 +136,7 @@ public final class HostTest {
         frames(5);
         check("pause and resume keep the main screen", count(starts("sendScreen")) == 1);
 
+        EglSurface.destroy();
         System.out.println(passed + " passed, " + failed + " failed");
         System.exit(failed == 0 ? 0 : 1);
     }

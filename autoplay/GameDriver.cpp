@@ -1,4 +1,4 @@
-#include "tests/game/GameDriver.h"
+#include "autoplay/GameDriver.h"
 
 #include "Classes/GameApplication.h"
 #include "Classes/Globals.h"
@@ -24,12 +24,22 @@
 #ifndef SNUGGLE_ASSET_DIR
 #define SNUGGLE_ASSET_DIR "assets"
 #endif
+#ifndef SNUGGLE_STAND_IN_ASSET_DIR
+#define SNUGGLE_STAND_IN_ASSET_DIR "stand-in"
+#endif
 
 namespace {
 std::string makeTempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "snuggle-driver-XXXXXX").string();
     const char* made = mkdtemp(pattern.data());
     return made != nullptr ? std::string(made) + "/" : std::string("./");
+}
+
+void keep(std::deque<TraceEntry>& entries, TraceEntry entry, std::size_t limit) {
+    entries.push_back(std::move(entry));
+    while (entries.size() > std::max<std::size_t>(limit, 1)) {
+        entries.pop_front();
+    }
 }
 } // namespace
 
@@ -48,7 +58,8 @@ GameDriver::GameDriver(DriverOptions options) : options_(std::move(options)) {
     }
     auto& files = engine::FileUtils::getInstance();
     // The stand-in folder holds the few files the launch needs when no assets were generated.
-    files.setAssetRoots({SNUGGLE_ASSET_DIR, SNUGGLE_TEST_DATA_DIR "/stand-in"});
+    files.setAssetRoots({SNUGGLE_ASSET_DIR, SNUGGLE_STAND_IN_ASSET_DIR});
+    files.setOverrideRoot(options_.overrideAssetDir);
     files.setWritablePath(writableDir_);
 
     auto host = std::make_unique<platform::DesktopJavaHost>();
@@ -66,6 +77,10 @@ GameDriver::GameDriver(DriverOptions options) : options_(std::move(options)) {
 }
 
 GameDriver::~GameDriver() {
+    // What goes down with the scenes is no longer anyone's business.
+    traceListeners_.clear();
+    inputListeners_.clear();
+    frameListeners_.clear();
     engine::Director::getInstance().reset();
     runner_.reset();
     application_.reset();
@@ -83,6 +98,7 @@ GameDriver::~GameDriver() {
 bool GameDriver::launch() {
     application_ = std::make_unique<GameApplication>();
     const bool launched = runner_->launch(*application_);
+    collectSounds();
     noteSceneChange();
     return launched;
 }
@@ -90,7 +106,12 @@ bool GameDriver::launch() {
 void GameDriver::frames(int count) {
     for (int i = 0; i < count; ++i) {
         runner_->stepFrame();
+        ++frameCount_;
+        collectSounds();
         noteSceneChange();
+        for (const auto& listener : frameListeners_) {
+            listener.second();
+        }
     }
 }
 
@@ -105,17 +126,31 @@ engine::Vec2 GameDriver::toView(float x, float y) const {
     return engine::Director::getInstance().convertToUI(engine::Vec2{x, y});
 }
 
+void GameDriver::touch(engine::TouchPhase phase, float x, float y, int finger) {
+    touches(phase, {{finger, engine::Vec2{x, y}}});
+}
+
+void GameDriver::touches(engine::TouchPhase phase, const std::vector<std::pair<int, engine::Vec2>>& fingers) {
+    InputEvent event;
+    event.kind = InputKind::Touch;
+    event.phase = phase;
+    for (const auto& [id, point] : fingers) {
+        event.points.push_back(engine::TouchPoint{id, toView(point.x, point.y)});
+    }
+    apply(event);
+}
+
 void GameDriver::press(float x, float y, int finger) {
-    runner_->touchBegan(finger, toView(x, y));
+    touch(engine::TouchPhase::Began, x, y, finger);
 }
 void GameDriver::move(float x, float y, int finger) {
-    runner_->touchMoved(finger, toView(x, y));
+    touch(engine::TouchPhase::Moved, x, y, finger);
 }
 void GameDriver::release(float x, float y, int finger) {
-    runner_->touchEnded(finger, toView(x, y));
+    touch(engine::TouchPhase::Ended, x, y, finger);
 }
 void GameDriver::cancel(float x, float y, int finger) {
-    runner_->touchCancelled(finger, toView(x, y));
+    touch(engine::TouchPhase::Cancelled, x, y, finger);
 }
 
 void GameDriver::tap(float x, float y) {
@@ -124,29 +159,77 @@ void GameDriver::tap(float x, float y) {
 }
 
 void GameDriver::backKey() {
-    runner_->backKey();
+    InputEvent event;
+    event.kind = InputKind::BackKey;
+    apply(event);
 }
 void GameDriver::pause() {
-    runner_->pause();
+    InputEvent event;
+    event.kind = InputKind::Pause;
+    apply(event);
 }
 void GameDriver::resume() {
-    runner_->resume();
+    InputEvent event;
+    event.kind = InputKind::Resume;
+    apply(event);
 }
 
 void GameDriver::setLanguage(const std::string& code) {
-    StandInHost::answerLanguage(*host_, code);
+    InputEvent event;
+    event.kind = InputKind::Language;
+    event.text = code;
+    apply(event);
 }
 
 void GameDriver::setSurfaceSize(int width, int height) {
-    runner_->setSurfaceSize(width, height);
+    InputEvent event;
+    event.kind = InputKind::Surface;
+    event.width = width;
+    event.height = height;
+    apply(event);
 }
 
 void GameDriver::scaleMyView(const char* text) {
-    demoClass::ScaleMyView(text);
+    if (text == nullptr) {
+        demoClass::ScaleMyView(text);
+        return;
+    }
+    InputEvent event;
+    event.kind = InputKind::ScaleMyView;
+    event.text = text;
+    apply(event);
 }
 
-bool GameDriver::saveFrame(const std::string& pngPath) {
-    return runner_->saveFrame(pngPath);
+void GameDriver::apply(const InputEvent& given) {
+    InputEvent event = given;
+    event.frame = frameCount_;
+    for (const auto& listener : inputListeners_) {
+        listener.second(event);
+    }
+    switch (event.kind) {
+    case InputKind::Touch:
+        runner_->touches(event.phase, event.points);
+        break;
+    case InputKind::BackKey:
+        runner_->backKey();
+        break;
+    case InputKind::Pause:
+        runner_->pause();
+        break;
+    case InputKind::Resume:
+        runner_->resume();
+        break;
+    case InputKind::Surface:
+        runner_->setSurfaceSize(event.width, event.height);
+        break;
+    case InputKind::ScaleMyView:
+        demoClass::ScaleMyView(event.text.c_str());
+        break;
+    case InputKind::Language:
+        StandInHost::answerLanguage(*host_, event.text);
+        break;
+    }
+    collectSounds();
 }
 
 double GameDriver::time() const {
@@ -169,12 +252,57 @@ std::string GameDriver::runningSceneName() const {
     return layer != nullptr ? layer->traits().className : std::string();
 }
 
+bool GameDriver::isTransitionRunning() const {
+    return engine::Director::getInstance().isTransitionRunning();
+}
+
 std::string GameDriver::storePath() const {
     return writableDir_ + engine::UserDefault::kFileName;
 }
 
+std::vector<uint8_t> GameDriver::captureFrame() {
+    return runner_->captureFrame();
+}
+
+int GameDriver::surfaceWidth() const {
+    return static_cast<int>(runner_->getSurfaceSize().width);
+}
+
+int GameDriver::surfaceHeight() const {
+    return static_cast<int>(runner_->getSurfaceSize().height);
+}
+
+bool GameDriver::saveFrame(const std::string& pngPath) const {
+    return runner_->saveFrame(pngPath);
+}
+
 void GameDriver::record(TraceKind kind, std::string text) {
-    trace_.push_back(TraceEntry{time(), kind, std::move(text)});
+    TraceEntry entry{time(), kind, std::move(text)};
+    for (const auto& listener : traceListeners_) {
+        listener.second(entry);
+    }
+    keep(trace_, std::move(entry), options_.traceLimit);
+}
+
+void GameDriver::collectSounds() const {
+    if (audio_ == nullptr) {
+        return;
+    }
+    const std::vector<engine::AudioCall>& calls = audio_->trace();
+    for (; soundsCollected_ < calls.size(); ++soundsCollected_) {
+        const engine::AudioCall& call = calls[soundsCollected_];
+        TraceEntry entry{call.time, TraceKind::Sound,
+                         call.argument.empty() ? call.call : call.call + " " + call.argument};
+        for (const auto& listener : traceListeners_) {
+            listener.second(entry);
+        }
+        keep(sounds_, std::move(entry), options_.traceLimit);
+    }
+    // The backend's own record stays readable (tests look at its ids) up to the same bound.
+    if (calls.size() >= options_.traceLimit) {
+        audio_->clearTrace();
+        soundsCollected_ = 0;
+    }
 }
 
 void GameDriver::noteSceneChange() {
@@ -186,13 +314,9 @@ void GameDriver::noteSceneChange() {
 }
 
 std::vector<TraceEntry> GameDriver::trace() const {
-    std::vector<TraceEntry> merged = trace_;
-    if (audio_ != nullptr) {
-        for (const engine::AudioCall& call : audio_->trace()) {
-            merged.push_back(TraceEntry{call.time, TraceKind::Sound,
-                                        call.argument.empty() ? call.call : call.call + " " + call.argument});
-        }
-    }
+    collectSounds();
+    std::vector<TraceEntry> merged(trace_.begin(), trace_.end());
+    merged.insert(merged.end(), sounds_.begin(), sounds_.end());
     std::stable_sort(merged.begin(), merged.end(),
                      [](const TraceEntry& a, const TraceEntry& b) { return a.time < b.time; });
     return merged;
@@ -216,9 +340,34 @@ std::size_t GameDriver::count(TraceKind kind, const std::string& text) const {
     return n;
 }
 
+int GameDriver::addTraceListener(TraceListener listener) {
+    traceListeners_.emplace_back(nextListener_, std::move(listener));
+    return nextListener_++;
+}
+
+int GameDriver::addInputListener(InputListener listener) {
+    inputListeners_.emplace_back(nextListener_, std::move(listener));
+    return nextListener_++;
+}
+
+int GameDriver::addFrameListener(FrameListener listener) {
+    frameListeners_.emplace_back(nextListener_, std::move(listener));
+    return nextListener_++;
+}
+
+void GameDriver::removeListener(int id) {
+    const auto other = [id](const auto& listener) { return listener.first == id; };
+    traceListeners_.erase(std::remove_if(traceListeners_.begin(), traceListeners_.end(), other), traceListeners_.end());
+    inputListeners_.erase(std::remove_if(inputListeners_.begin(), inputListeners_.end(), other), inputListeners_.end());
+    frameListeners_.erase(std::remove_if(frameListeners_.begin(), frameListeners_.end(), other), frameListeners_.end());
+}
+
 void GameDriver::clearTrace() {
+    collectSounds();
     trace_.clear();
+    sounds_.clear();
     if (audio_ != nullptr) {
         audio_->clearTrace();
     }
+    soundsCollected_ = 0;
 }

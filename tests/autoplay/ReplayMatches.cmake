@@ -1,0 +1,27 @@
+# Runs GAME headless with RUN, recording its input and writing its trace, then replays the recording
+# and checks the replay's trace (sounds, host calls, log lines, scene changes, the store at the end)
+# is the same, byte for byte.
+file(REMOVE_RECURSE ${DIR})
+file(MAKE_DIRECTORY ${DIR})
+execute_process(COMMAND ${GAME} --headless ${RUN} --record ${DIR}/run.replay --trace ${DIR}/run.trace
+    RESULT_VARIABLE recorded OUTPUT_QUIET)
+if(NOT recorded EQUAL 0)
+    message(FATAL_ERROR "the recorded run failed (${recorded})")
+endif()
+execute_process(COMMAND ${GAME} --headless --replay ${DIR}/run.replay --trace ${DIR}/replay.trace
+    RESULT_VARIABLE replayed)
+if(NOT replayed EQUAL 0)
+    message(FATAL_ERROR "the replay failed (${replayed})")
+endif()
+file(STRINGS ${DIR}/run.trace lines)
+list(LENGTH lines count)
+if(count LESS 50)
+    message(FATAL_ERROR "the recorded run's trace has only ${count} lines")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${DIR}/run.trace ${DIR}/replay.trace RESULT_VARIABLE differ)
+if(NOT differ EQUAL 0)
+    execute_process(COMMAND diff ${DIR}/run.trace ${DIR}/replay.trace OUTPUT_VARIABLE difference)
+    string(SUBSTRING "${difference}" 0 3000 difference)
+    message(FATAL_ERROR "the replay's trace differs from the run's:\n${difference}")
+endif()
+message(STATUS "the replay's ${count} trace lines match the run's")
