@@ -1,6 +1,7 @@
-// The browser test: headless Chromium loads the browser build, and the game must start, look as the
-// native headless build looks at the same moments, answer a tap, start its music on the first tap
-// and keep its store across a reload. Prints the page's figures (download size, time to the first
+// The browser test: headless Chromium loads the browser build. The scripted walk must pass inside the
+// page and its gallery pictures must look as the native headless build's; the game itself must look
+// as the native build at fixed-clock moments, answer a finger's tap once, start its music on the first
+// tap and keep its store across a reload. Prints the page's figures (download size, time to the first
 // frame, frame times). Exit status 0 when everything holds.
 //
 // Usage: node tests/web/browser-test.mjs BUILD_WEB_DIR NATIVE_PROGRAM WORK_DIR
@@ -60,24 +61,57 @@ function check(condition, what) {
     if (!condition) failures.push(what);
 }
 
-function nativeShots() {
+// The native build's pictures: the gallery of the walk, and the title's frames at whole seconds.
+function nativePictures() {
     const dir = path.join(workDir, "native");
     fs.rmSync(dir, { recursive: true, force: true });
     const frames = Math.round(Math.max(...moments.map((m) => m.at)) * 60) + 1;
     execFileSync(nativeProgram, ["--headless", "--seed", "1", "--size", `${width}x${height}`, "--frames",
                                  String(frames), "--screenshots", dir], { stdio: "ignore" });
+    execFileSync(nativeProgram, ["--headless", "--autoplay", "--seed", "1", "--gallery", path.join(dir, "gallery")],
+                 { stdio: "ignore" });
     return dir;
+}
+
+// The walk in the page, held at each gallery picture for a screenshot to compare with the native one.
+async function autoplayInPage(browser, page, native) {
+    await browser.go(`${page}?autoplay=1&seed=1&hold=pictures`);
+    const expected = fs.readdirSync(path.join(native, "gallery")).filter((name) => name.endsWith(".png") &&
+                                                                                     name !== "sheet.png");
+    const seen = [];
+    for (;;) {
+        const now = await browser.waitFor(`const s = window.snuggle;
+            return (s.pictureHeld || s.state.startsWith("autoplay ")) && { held: s.pictureHeld, state: s.state,
+                                                                             picture: s.picture };`,
+                                          "the walk's next picture or its end", 120000);
+        if (!now.held) {
+            check(now.state === "autoplay passed", `the scripted walk passes in the page (${now.state})`);
+            break;
+        }
+        const name = now.picture.file;
+        seen.push(name);
+        const shot = await browser.screenshotBase64();
+        fs.writeFileSync(path.join(workDir, `autoplay-${name}`), Buffer.from(shot, "base64"));
+        const known = expected.includes(name);
+        const difference = known ? await compareInPage(browser, shot, `/native/gallery/${name}`)
+                                 : { matches: false, summary: "the native gallery has no such picture" };
+        check(difference.matches, `walk picture ${name} looks as the native one (${difference.summary})`);
+        await browser.run("window.snuggle.pictureHeld = false;");
+    }
+    check(seen.length === expected.length, `the walk in the page took ${seen.length} pictures, ` +
+                                           `the native walk ${expected.length}`);
 }
 
 async function main() {
     fs.mkdirSync(workDir, { recursive: true });
-    const native = nativeShots();
+    const native = nativePictures();
     const port = await freePort();
     const server = await serve({ "/native/": path.resolve(native), "/": path.resolve(webDir) }, port);
     const browser = await Browser.open({ width, height });
     try {
         await browser.setViewport(width, height);
         const page = `http://127.0.0.1:${port}/index.html`;
+        await autoplayInPage(browser, page, native);
         await browser.go(`${page}?clock=fixed&seed=1&hold=0`);
         await browser.waitFor("return window.snuggle.state !== 'loading' && window.snuggle.state", "the launch");
 
