@@ -201,12 +201,13 @@ void WebRunner::frame() {
     }
     const double dt = options_.fixedClock ? kFixedStep : engine::clampFrameTime((nowMs - lastFrameMs_) / 1000);
     lastFrameMs_ = nowMs;
+    // Whatever wrote the store (the game, or the page while the game is held) is kept.
+    canvas_->store.persistIfChanged();
     if (options_.fixedClock && gameTime_ + kHoldTolerance >= WebPage::holdAt()) {
         return;
     }
     director().drawScene(static_cast<float>(dt));
     gameTime_ += dt;
-    canvas_->store.persistIfChanged();
     WebPage::reportFrame(gameTime_, emscripten_get_now() - nowMs);
     if (afterFrame_) {
         afterFrame_(gameTime_);

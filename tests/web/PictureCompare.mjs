@@ -3,9 +3,13 @@
 // letters drawn a little differently by WebGL and the software renderer average out, while a missing
 // text, a wrong layer or a black frame moves whole blocks.
 export const kBlock = 32;
-// Largest difference of a block's mean colour (0–255, any channel) and of the whole picture's.
+// Largest difference of a block's mean colour (0–255, any channel), and the largest mean difference of
+// all pixels (a picture wrong all over by a little). Measured here: the same screen differs by at most
+// 17 in a block (text laid out without HarfBuzz) and 5 on average (a phone-sized page, where WebGL
+// filters the stretched pictures and the software renderer does not); the faults above move blocks by
+// 150 and more.
 export const kBlockLimit = 28;
-export const kMeanLimit = 6;
+export const kMeanLimit = 10;
 
 // `cover` ({x, y, width, height}, optional) paints that part of the screenshot with the colour at its
 // corner first: a word or a picture gone from the screen, to show the comparison notices.

@@ -19,14 +19,16 @@ if (!workDir) {
 }
 const width = 1024;
 const height = 768;
+const phone = { width: 1136, height: 640 };
 // Moments compared with the native build, which writes the first frame and one at each whole second:
 // the splash, the title as it settles, the title.
 const moments = [{ at: 1 / 60, name: "t0000s.png" }, { at: 2, name: "t0002s.png" }, { at: 5, name: "t0005s.png" }];
 // The title's play button and its word "Gala", in CSS pixels of a 1024 × 768 page.
 const playButton = { x: 393, y: 625 };
 const titleWord = { x: 680, y: 180, width: 250, height: 100 };
-// A place on the hub where no button is.
+// A place on the hub where no button is, and the hub's pillow-fight picture.
 const emptyPlace = { x: 512, y: 740 };
+const pillowTile = { x: 735, y: 210 };
 
 // A black picture of the page's size, made by the page.
 const blackFrame = (browser) => browser.run(`
@@ -68,9 +70,23 @@ function nativePictures() {
     const frames = Math.round(Math.max(...moments.map((m) => m.at)) * 60) + 1;
     execFileSync(nativeProgram, ["--headless", "--seed", "1", "--size", `${width}x${height}`, "--frames",
                                  String(frames), "--screenshots", dir], { stdio: "ignore" });
+    execFileSync(nativeProgram, ["--headless", "--seed", "1", "--size", `${phone.width}x${phone.height}`, "--frames",
+                                 "301", "--screenshots", path.join(dir, "phone")], { stdio: "ignore" });
     execFileSync(nativeProgram, ["--headless", "--autoplay", "--seed", "1", "--gallery", path.join(dir, "gallery")],
                  { stdio: "ignore" });
     return dir;
+}
+
+// A page of a phone's size takes the phone layout, as the native build at that surface size.
+async function phoneLayout(browser, page) {
+    await browser.setViewport(phone.width, phone.height);
+    await browser.go(`${page}?clock=fixed&seed=1&hold=5`);
+    await browser.waitFor("return window.snuggle.gameTime >= 5 - 1e-6", "the title on a phone-sized page");
+    const shot = await browser.screenshotBase64();
+    fs.writeFileSync(path.join(workDir, "browser-phone-t0005s.png"), Buffer.from(shot, "base64"));
+    const difference = await compareInPage(browser, shot, "/native/phone/t0005s.png");
+    check(difference.matches, `a ${phone.width} × ${phone.height} page shows the phone layout (${difference.summary})`);
+    await browser.setViewport(width, height);
 }
 
 // The walk in the page, held at each gallery picture for a screenshot to compare with the native one.
@@ -160,6 +176,8 @@ async function main() {
         const audioAfter = await browser.run("return Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'");
         check(audioAfter === "running", `the music plays after the first tap (audio ${audioBefore} → ${audioAfter})`);
 
+        await phoneLayout(browser, page);
+
         // The store survives a reload: a choice of language written into it comes back at the next launch.
         await browser.run(`
             const file = "/snuggle/UserDefault.xml";
@@ -174,17 +192,24 @@ async function main() {
         const launchCalls = await browser.run("return window.snuggle.hostLog.filter((l) => l.startsWith('call_multilang'))");
         check(launchCalls.length === 2, `after a reload the stored language choice is read (${launchCalls.join(", ")})`);
 
-        // Real-clock frame times: the title, then the hub's pop-in as the busy moment.
+        // Real-clock frame times: the title, and the pillow fight as the busy phase.
         await browser.go(page);
         const firstFrameMs = await browser.waitFor("return window.snuggle.firstFrameMs", "the first frame");
         await browser.waitFor("return window.snuggle.gameTime > 4", "the title on the real clock");
         const title = await frameTimes(browser, 2000);
         await browser.tap(playButton.x, playButton.y);
-        const busy = await frameTimes(browser, 2000);
+        await browser.waitFor("return window.snuggle.hostLog.includes('sendScreen snugglepawsgala_Level_Selection')",
+                              "the hub");
+        await new Promise((resolve) => setTimeout(resolve, 2500));
+        await browser.tap(pillowTile.x, pillowTile.y);
+        await browser.waitFor("return window.snuggle.hostLog.includes('sendScreen snugglepawsgala_Pillow_View')",
+                              "the pillow fight");
+        await new Promise((resolve) => setTimeout(resolve, 2500));
+        const busy = await frameTimes(browser, 3000);
         const size = ["index.html", "index.js", "index.wasm", "index.data"]
             .reduce((sum, name) => sum + fs.statSync(path.join(webDir, name)).size, 0);
         console.log(`page download ${(size / 1e6).toFixed(1)} MB; first frame after ${firstFrameMs.toFixed(0)} ms`);
-        console.log(`frame times, title: ${title}; hub opening: ${busy}`);
+        console.log(`frame times, title: ${title}; pillow fight: ${busy}`);
     } finally {
         await browser.close();
         server.close();
