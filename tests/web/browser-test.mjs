@@ -29,6 +29,9 @@ const titleWord = { x: 680, y: 180, width: 250, height: 100 };
 // A place on the hub where no button is, and the hub's pillow-fight picture.
 const emptyPlace = { x: 512, y: 740 };
 const pillowTile = { x: 735, y: 210 };
+// The pillow fight's settings gear and, once it has unfolded, its share button.
+const settingsGear = { x: 50, y: 55 };
+const shareButton = { x: 450, y: 55 };
 
 // A black picture of the page's size, made by the page.
 const blackFrame = (browser) => browser.run(`
@@ -206,6 +209,22 @@ async function main() {
                               "the pillow fight");
         await new Promise((resolve) => setTimeout(resolve, 2500));
         const busy = await frameTimes(browser, 3000);
+
+        // Sharing from the settings panel offers the picture as a download.
+        await browser.run(`window.downloads = [];
+            HTMLAnchorElement.prototype.click = function () {
+                const link = this;
+                fetch(link.href).then((r) => r.blob()).then((blob) => downloads.push({ name: link.download,
+                                                                                     size: blob.size,
+                                                                                     type: blob.type }));
+            };`);
+        await browser.tap(settingsGear.x, settingsGear.y);
+        await new Promise((resolve) => setTimeout(resolve, 3000)); // the panel unfolds, then takes taps
+        await browser.tap(shareButton.x, shareButton.y);
+        const downloads = await browser.waitFor("return window.downloads.length > 0 && window.downloads",
+                                                "the shared picture's download", 10000).catch(() => []);
+        check(downloads.length === 1 && downloads[0].name === "Image_Save.png" && downloads[0].type === "image/png" &&
+              downloads[0].size > 10000, `sharing downloads the picture (${JSON.stringify(downloads)})`);
         const size = ["index.html", "index.js", "index.wasm", "index.data"]
             .reduce((sum, name) => sum + fs.statSync(path.join(webDir, name)).size, 0);
         console.log(`page download ${(size / 1e6).toFixed(1)} MB; first frame after ${firstFrameMs.toFixed(0)} ms`);
