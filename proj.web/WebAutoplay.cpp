@@ -32,7 +32,8 @@ EM_JS(int, page_picture_held, (), { return window.snuggle && window.snuggle.pict
 // Shows the run in the canvas and stops at each new gallery picture while the page holds it.
 class PictureWatch {
 public:
-    PictureWatch(GameDriver& game, const Gallery& gallery) : game_(game), gallery_(gallery), view_(game.surfaceWidth(), game.surfaceHeight()) {
+    PictureWatch(GameDriver& game, const Gallery& gallery)
+        : game_(game), gallery_(gallery), view_(game.surfaceWidth(), game.surfaceHeight()) {
         listener_ = game_.addFrameListener([this] { afterFrame(); });
     }
     ~PictureWatch() { game_.removeListener(listener_); }

@@ -29,7 +29,8 @@ engine::Director& director() { return engine::Director::getInstance(); }
 } // namespace
 
 struct WebRunner::Canvas {
-    explicit Canvas(const WebOptions& options) : store(options.writableFolder, options.writableFolder + options.storeFileName) {}
+    explicit Canvas(const WebOptions& options)
+        : store(options.writableFolder, options.writableFolder + options.storeFileName) {}
 
     WebStore store;
     std::unique_ptr<SDL_Window, WindowDeleter> window;
@@ -88,9 +89,11 @@ struct WebRunner::Canvas {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 syncFrameSize();
-            } else if (event.window.event == SDL_WINDOWEVENT_HIDDEN || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            } else if (event.window.event == SDL_WINDOWEVENT_HIDDEN ||
+                       event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 setHidden(true);
-            } else if (event.window.event == SDL_WINDOWEVENT_SHOWN || event.window.event == SDL_WINDOWEVENT_RESTORED) {
+            } else if (event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                       event.window.event == SDL_WINDOWEVENT_RESTORED) {
                 setHidden(false);
             }
             break;
@@ -138,9 +141,8 @@ WebRunner::~WebRunner() {
     director().setViewReady(false);
 }
 
-bool WebRunner::start(engine::Application& app, std::function<void(double gameTime)> afterFrame) {
+bool WebRunner::start(engine::Application& app) {
     app_ = &app;
-    afterFrame_ = std::move(afterFrame);
     // Each tap is one touch: SDL makes no mouse events of fingers, nor fingers of the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -209,9 +211,6 @@ void WebRunner::frame() {
     director().drawScene(static_cast<float>(dt));
     gameTime_ += dt;
     WebPage::reportFrame(gameTime_, emscripten_get_now() - nowMs);
-    if (afterFrame_) {
-        afterFrame_(gameTime_);
-    }
 }
 
 } // namespace platform

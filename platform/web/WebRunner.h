@@ -6,7 +6,6 @@
 // hold the game at a moment. Emscripten only.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,9 +30,8 @@ public:
     WebRunner& operator=(const WebRunner&) = delete;
 
     // Opens the canvas and hands the page's frames to the game; returns at once (the browser drives
-    // the frames). `launch` runs the application's launch once the store is ready; `afterFrame`, when
-    // given, runs after every drawn frame with the game time.
-    bool start(engine::Application& app, std::function<void(double gameTime)> afterFrame = {});
+    // the frames). The application launches once the store is ready. False when there is no canvas.
+    bool start(engine::Application& app);
 
 private:
     struct Canvas;
@@ -43,7 +41,6 @@ private:
     WebOptions options_;
     std::unique_ptr<Canvas> canvas_;
     engine::Application* app_ = nullptr;
-    std::function<void(double)> afterFrame_;
     bool launched_ = false;
     double gameTime_ = 0;
     double lastFrameMs_ = 0;

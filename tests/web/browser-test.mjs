@@ -33,7 +33,7 @@ const pillowTile = { x: 735, y: 210 };
 const settingsGear = { x: 50, y: 55 };
 const shareButton = { x: 450, y: 55 };
 
-// A black picture of the page's size, made by the page.
+// A black picture of the page's size, made by the page (base64 PNG).
 const blackFrame = (browser) => browser.run(`
     const canvas = document.createElement("canvas");
     canvas.width = ${width};
@@ -85,8 +85,7 @@ async function phoneLayout(browser, page) {
     await browser.setViewport(phone.width, phone.height);
     await browser.go(`${page}?clock=fixed&seed=1&hold=5`);
     await browser.waitFor("return window.snuggle.gameTime >= 5 - 1e-6", "the title on a phone-sized page");
-    const shot = await browser.screenshotBase64();
-    fs.writeFileSync(path.join(workDir, "browser-phone-t0005s.png"), Buffer.from(shot, "base64"));
+    const shot = await saveShot(browser, "browser-phone-t0005s.png");
     const difference = await compareInPage(browser, shot, "/native/phone/t0005s.png");
     check(difference.matches, `a ${phone.width} × ${phone.height} page shows the phone layout (${difference.summary})`);
     await browser.setViewport(width, height);
@@ -100,8 +99,8 @@ async function autoplayInPage(browser, page, native) {
     const seen = [];
     for (;;) {
         const now = await browser.waitFor(`const s = window.snuggle;
-            return (s.pictureHeld || s.state.startsWith("autoplay ")) && { held: s.pictureHeld, state: s.state,
-                                                                             picture: s.picture };`,
+            const at = s.pictureHeld || s.state.startsWith("autoplay ");
+            return at && { held: s.pictureHeld, state: s.state, picture: s.picture };`,
                                           "the walk's next picture or its end", 120000);
         if (!now.held) {
             check(now.state === "autoplay passed", `the scripted walk passes in the page (${now.state})`);
@@ -109,8 +108,7 @@ async function autoplayInPage(browser, page, native) {
         }
         const name = now.picture.file;
         seen.push(name);
-        const shot = await browser.screenshotBase64();
-        fs.writeFileSync(path.join(workDir, `autoplay-${name}`), Buffer.from(shot, "base64"));
+        const shot = await saveShot(browser, `autoplay-${name}`);
         const known = expected.includes(name);
         const difference = known ? await compareInPage(browser, shot, `/native/gallery/${name}`)
                                  : { matches: false, summary: "the native gallery has no such picture" };
@@ -119,6 +117,120 @@ async function autoplayInPage(browser, page, native) {
     }
     check(seen.length === expected.length, `the walk in the page took ${seen.length} pictures, ` +
                                            `the native walk ${expected.length}`);
+}
+
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const audioState = (browser) =>
+    browser.run("const a = Module.SDL2 && Module.SDL2.audioContext; return a ? a.state : 'none'");
+const hostCalled = (browser, line, what, timeoutMs = 20000) =>
+    browser.waitFor(`return window.snuggle.hostLog.includes(${JSON.stringify(line)})`, what, timeoutMs);
+async function saveShot(browser, name) {
+    const shot = await browser.screenshotBase64();
+    fs.writeFileSync(path.join(workDir, name), Buffer.from(shot, "base64"));
+    return shot;
+}
+
+// The game on the fixed clock against the native pictures, then the comparison's own faults: it
+// must see a black frame, another screen and a word gone.
+async function fixedClockMoments(browser, page) {
+    await browser.go(`${page}?clock=fixed&seed=1&hold=0`);
+    await browser.waitFor("return window.snuggle.state !== 'loading' && window.snuggle.state", "the launch");
+    for (const { at, name } of moments) {
+        await browser.run(`window.snuggle.holdAt = ${at};`);
+        await browser.waitFor(`return window.snuggle.gameTime >= ${at} - 1e-6`, `game time ${at.toFixed(2)} s`);
+        const shot = await saveShot(browser, `browser-${name}`);
+        const difference = await compareInPage(browser, shot, `/native/${name}`);
+        check(difference.matches, `${name}: the page looks as the native build (${difference.summary})`);
+    }
+    const titleShot = fs.readFileSync(path.join(workDir, "browser-t0005s.png")).toString("base64");
+    const faults = [
+        { what: "a black frame", shot: await blackFrame(browser), against: "t0005s.png" },
+        { what: "the splash for the title", shot: titleShot, against: "t0000s.png" },
+        { what: "the title without its word \"Gala\"", shot: titleShot, against: "t0005s.png", cover: titleWord },
+    ];
+    for (const fault of faults) {
+        const difference = await compareInPage(browser, fault.shot, `/native/${fault.against}`, fault.cover);
+        check(!difference.matches, `the comparison notices ${fault.what} (${difference.summary})`);
+    }
+}
+
+// Goes on from the held title: a finger opens the hub, reaches the game once, and starts the music.
+// The browser may follow a finger's tap with mouse events of its own; on the hub a touch's end away
+// from its buttons writes one "ccp(" line.
+async function fingerTaps(browser) {
+    const audioBefore = await audioState(browser);
+    await browser.run("window.snuggle.holdAt = undefined;");
+    const hostBefore = await browser.run("return window.snuggle.hostLog.length");
+    await browser.tap(playButton.x, playButton.y, "touch");
+    await hostCalled(browser, "sendScreen snugglepawsgala_Level_Selection", "the hub").catch(() => false);
+    const afterTap = await browser.run(`return window.snuggle.hostLog.slice(${hostBefore})`);
+    check(afterTap.includes("sendScreen snugglepawsgala_Level_Selection"),
+          `a finger's tap on play opens the hub (host calls: ${afterTap.join(", ")})`);
+    const hubSettled = await browser.run("return window.snuggle.gameTime") + 2;
+    await browser.waitFor(`return window.snuggle.gameTime > ${hubSettled}`, "the hub settled");
+    await saveShot(browser, "browser-hub.png");
+    const logBefore = await browser.run("return window.snuggle.log.length");
+    await browser.tap(emptyPlace.x, emptyPlace.y, "touch");
+    await browser.waitFor(`return window.snuggle.log.length > ${logBefore}`, "the touch's end", 5000).catch(() => 0);
+    await pause(1000); // time for a second, mistaken touch to arrive
+    const touchEnds = await browser.run(
+        `return window.snuggle.log.slice(${logBefore}).filter((line) => line.startsWith("ccp("))`);
+    check(touchEnds.length === 1, `a finger's tap reaches the game once (${touchEnds.join(" ") || "no touch"})`);
+    const audioAfter = await audioState(browser);
+    check(audioAfter === "running", `the music plays after the first tap (audio ${audioBefore} → ${audioAfter})`);
+}
+
+// The store survives a reload: a choice of language written into it comes back at the next launch
+// (which then tells the host its language twice).
+async function storeAcrossReload(browser, page) {
+    await browser.run(`
+        const file = "/snuggle/UserDefault.xml";
+        const text = FS.readFile(file, { encoding: "utf8" });
+        window.snuggle.saved = false;
+        Module.onStorePersisted = () => { window.snuggle.saved = true; };
+        FS.writeFile(file, text.replace("<dict>",
+            "<dict>\\n<key>IsLocalAppLanguage</key><true/><key>MyMultiLanguageID</key><integer>19</integer>"));`);
+    await browser.waitFor("return window.snuggle.saved", "the store written to IndexedDB", 20000);
+    await browser.go(page);
+    await browser.waitFor("return window.snuggle.state === 'running'", "the launch after a reload");
+    const calls = await browser.run("return window.snuggle.hostLog.filter((l) => l.startsWith('call_multilang'))");
+    check(calls.length === 2, `after a reload the stored language choice is read (${calls.join(", ")})`);
+}
+
+// On the real clock: the time to the first frame and the frame times of the title and of the pillow
+// fight (the busy phase); then its settings panel shares the picture as a download.
+async function realClock(browser, page) {
+    await browser.go(page);
+    const firstFrameMs = await browser.waitFor("return window.snuggle.firstFrameMs", "the first frame");
+    await browser.waitFor("return window.snuggle.gameTime > 4", "the title on the real clock");
+    const title = await frameTimes(browser, 2000);
+    await browser.tap(playButton.x, playButton.y);
+    await hostCalled(browser, "sendScreen snugglepawsgala_Level_Selection", "the hub");
+    await pause(2500);
+    await browser.tap(pillowTile.x, pillowTile.y);
+    await hostCalled(browser, "sendScreen snugglepawsgala_Pillow_View", "the pillow fight");
+    await pause(2500);
+    const busy = await frameTimes(browser, 3000);
+
+    await browser.run(`window.downloads = [];
+        HTMLAnchorElement.prototype.click = function () {
+            const link = this;
+            fetch(link.href).then((r) => r.blob()).then((blob) =>
+                downloads.push({ name: link.download, size: blob.size, type: blob.type }));
+        };`);
+    await browser.tap(settingsGear.x, settingsGear.y);
+    await pause(3000); // the panel unfolds, then takes taps
+    await browser.tap(shareButton.x, shareButton.y);
+    const downloads = await browser.waitFor("return window.downloads.length > 0 && window.downloads",
+                                            "the shared picture's download", 10000).catch(() => []);
+    const [picture] = downloads;
+    check(downloads.length === 1 && picture.name === "Image_Save.png" && picture.type === "image/png" &&
+          picture.size > 10000, `sharing downloads the picture (${JSON.stringify(downloads)})`);
+
+    const size = ["index.html", "index.js", "index.wasm", "index.data"]
+        .reduce((sum, name) => sum + fs.statSync(path.join(webDir, name)).size, 0);
+    console.log(`page download ${(size / 1e6).toFixed(1)} MB; first frame after ${firstFrameMs.toFixed(0)} ms`);
+    console.log(`frame times, title: ${title}; pillow fight: ${busy}`);
 }
 
 async function main() {
@@ -131,104 +243,11 @@ async function main() {
         await browser.setViewport(width, height);
         const page = `http://127.0.0.1:${port}/index.html`;
         await autoplayInPage(browser, page, native);
-        await browser.go(`${page}?clock=fixed&seed=1&hold=0`);
-        await browser.waitFor("return window.snuggle.state !== 'loading' && window.snuggle.state", "the launch");
-
-        // Fixed-clock moments against the native pictures.
-        for (const { at, name } of moments) {
-            await browser.run(`window.snuggle.holdAt = ${at};`);
-            await browser.waitFor(`return window.snuggle.gameTime >= ${at} - 1e-6`, `game time ${at.toFixed(2)} s`);
-            const shot = await browser.screenshotBase64();
-            fs.writeFileSync(path.join(workDir, `browser-${name}`), Buffer.from(shot, "base64"));
-            const difference = await compareInPage(browser, shot, `/native/${name}`);
-            check(difference.matches, `${name}: the page looks as the native build (${difference.summary})`);
-        }
-        // The comparison must see the faults it is there for: a black frame, another screen, a word gone.
-        const titleShot = fs.readFileSync(path.join(workDir, "browser-t0005s.png")).toString("base64");
-        const faults = [
-            { what: "a black frame", shot: blackFrame, against: "t0005s.png" },
-            { what: "the splash for the title", shot: titleShot, against: "t0000s.png" },
-            { what: "the title without its word \"Gala\"", shot: titleShot, against: "t0005s.png", cover: titleWord },
-        ];
-        for (const fault of faults) {
-            const shot = typeof fault.shot === "function" ? await fault.shot(browser) : fault.shot;
-            const difference = await compareInPage(browser, shot, `/native/${fault.against}`, fault.cover);
-            check(!difference.matches, `the comparison notices ${fault.what} (${difference.summary})`);
-        }
-
-        const audioBefore = await browser.run("return Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'");
-        await browser.run("window.snuggle.holdAt = undefined;");
-        const hostBefore = await browser.run("return window.snuggle.hostLog.length");
-        await browser.tap(playButton.x, playButton.y, "touch");
-        await browser.waitFor("return window.snuggle.hostLog.includes('sendScreen snugglepawsgala_Level_Selection')",
-                              "the hub after a tap on play", 20000).catch(() => false);
-        const afterTap = await browser.run(`return window.snuggle.hostLog.slice(${hostBefore})`);
-        check(afterTap.includes("sendScreen snugglepawsgala_Level_Selection"),
-              `a finger's tap on play opens the hub (host calls: ${afterTap.join(", ")})`);
-        // The browser follows a finger's tap with mouse events of its own; the game must see one touch.
-        // On the hub a touch's end away from its buttons writes one "ccp(" line.
-        const hubSettled = await browser.run("return window.snuggle.gameTime") + 2;
-        await browser.waitFor(`return window.snuggle.gameTime > ${hubSettled}`, "the hub settled");
-        fs.writeFileSync(path.join(workDir, "browser-hub.png"), Buffer.from(await browser.screenshotBase64(), "base64"));
-        const logBefore = await browser.run("return window.snuggle.log.length");
-        await browser.tap(emptyPlace.x, emptyPlace.y, "touch");
-        await browser.waitFor(`return window.snuggle.log.length > ${logBefore}`, "the touch's end", 5000).catch(() => false);
-        await new Promise((resolve) => setTimeout(resolve, 1000));
-        const touchEnds = await browser.run(`return window.snuggle.log.slice(${logBefore}).filter((l) => l.startsWith("ccp("))`);
-        check(touchEnds.length === 1, `a finger's tap reaches the game once (${touchEnds.join(" ") || "no touch"})`);
-        const audioAfter = await browser.run("return Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'");
-        check(audioAfter === "running", `the music plays after the first tap (audio ${audioBefore} → ${audioAfter})`);
-
+        await fixedClockMoments(browser, page);
+        await fingerTaps(browser);
         await phoneLayout(browser, page);
-
-        // The store survives a reload: a choice of language written into it comes back at the next launch.
-        await browser.run(`
-            const file = "/snuggle/UserDefault.xml";
-            const text = FS.readFile(file, { encoding: "utf8" });
-            window.snuggle.saved = false;
-            Module.onStorePersisted = () => { window.snuggle.saved = true; };
-            FS.writeFile(file, text.replace("<dict>",
-                "<dict>\\n<key>IsLocalAppLanguage</key><true/><key>MyMultiLanguageID</key><integer>19</integer>"));`);
-        await browser.waitFor("return window.snuggle.saved", "the store written to IndexedDB", 20000);
-        await browser.go(page);
-        await browser.waitFor("return window.snuggle.state === 'running'", "the launch after a reload");
-        const launchCalls = await browser.run("return window.snuggle.hostLog.filter((l) => l.startsWith('call_multilang'))");
-        check(launchCalls.length === 2, `after a reload the stored language choice is read (${launchCalls.join(", ")})`);
-
-        // Real-clock frame times: the title, and the pillow fight as the busy phase.
-        await browser.go(page);
-        const firstFrameMs = await browser.waitFor("return window.snuggle.firstFrameMs", "the first frame");
-        await browser.waitFor("return window.snuggle.gameTime > 4", "the title on the real clock");
-        const title = await frameTimes(browser, 2000);
-        await browser.tap(playButton.x, playButton.y);
-        await browser.waitFor("return window.snuggle.hostLog.includes('sendScreen snugglepawsgala_Level_Selection')",
-                              "the hub");
-        await new Promise((resolve) => setTimeout(resolve, 2500));
-        await browser.tap(pillowTile.x, pillowTile.y);
-        await browser.waitFor("return window.snuggle.hostLog.includes('sendScreen snugglepawsgala_Pillow_View')",
-                              "the pillow fight");
-        await new Promise((resolve) => setTimeout(resolve, 2500));
-        const busy = await frameTimes(browser, 3000);
-
-        // Sharing from the settings panel offers the picture as a download.
-        await browser.run(`window.downloads = [];
-            HTMLAnchorElement.prototype.click = function () {
-                const link = this;
-                fetch(link.href).then((r) => r.blob()).then((blob) => downloads.push({ name: link.download,
-                                                                                     size: blob.size,
-                                                                                     type: blob.type }));
-            };`);
-        await browser.tap(settingsGear.x, settingsGear.y);
-        await new Promise((resolve) => setTimeout(resolve, 3000)); // the panel unfolds, then takes taps
-        await browser.tap(shareButton.x, shareButton.y);
-        const downloads = await browser.waitFor("return window.downloads.length > 0 && window.downloads",
-                                                "the shared picture's download", 10000).catch(() => []);
-        check(downloads.length === 1 && downloads[0].name === "Image_Save.png" && downloads[0].type === "image/png" &&
-              downloads[0].size > 10000, `sharing downloads the picture (${JSON.stringify(downloads)})`);
-        const size = ["index.html", "index.js", "index.wasm", "index.data"]
-            .reduce((sum, name) => sum + fs.statSync(path.join(webDir, name)).size, 0);
-        console.log(`page download ${(size / 1e6).toFixed(1)} MB; first frame after ${firstFrameMs.toFixed(0)} ms`);
-        console.log(`frame times, title: ${title}; pillow fight: ${busy}`);
+        await storeAcrossReload(browser, page);
+        await realClock(browser, page);
     } finally {
         await browser.close();
         server.close();
@@ -238,13 +257,13 @@ async function main() {
 // The frames of the next `ms` milliseconds: mean work and mean and worst interval.
 async function frameTimes(browser, ms) {
     await browser.run("window.snuggle.frames.length = 0;");
-    await new Promise((resolve) => setTimeout(resolve, ms));
+    await pause(ms);
     const frames = await browser.run("return window.snuggle.frames.slice(1)");
     if (frames.length === 0) return "no frames";
     const mean = (key) => frames.reduce((sum, f) => sum + f[key], 0) / frames.length;
     const worst = Math.max(...frames.map((f) => f.intervalMs));
-    return `${frames.length} frames, work ${mean("workMs").toFixed(1)} ms, interval ${mean("intervalMs").toFixed(1)} ms ` +
-           `(worst ${worst.toFixed(1)} ms)`;
+    return `${frames.length} frames, work ${mean("workMs").toFixed(1)} ms, ` +
+           `interval ${mean("intervalMs").toFixed(1)} ms (worst ${worst.toFixed(1)} ms)`;
 }
 
 main().then(() => {
