@@ -51,9 +51,11 @@ bench: build
 SOAK_EVENTS ?= 1000000
 SOAK_SEED   ?= 20240601
 
-# The scripted walk, headless: a picture of every screen, build/gallery/sheet.png and index.html.
+# The scripted walk, headless: a picture of every screen, build/gallery/sheet.png and index.html; the
+# same on a phone screen in build/gallery/1136x640/ (made first, so the main page links to it).
 gallery: build
 	rm -rf build/gallery
+	./build/proj.linux/snuggle-paws-gala --headless --autoplay --size 1136x640 --gallery build/gallery/1136x640
 	./build/proj.linux/snuggle-paws-gala --headless --autoplay --gallery build/gallery
 
 # A million random input events on the optimised build, with its figures.
@@ -72,7 +74,7 @@ web-assets: deps
 	@$(CMAKE) --build build --target assets -j $(JOBS)
 
 web: web-deps web-assets
-	@prefix=$$(scripts/web-deps.sh | tail -n 1) && export NODE_PATH=/usr/share/nodejs \
+	@prefix=$$(scripts/web-deps.sh) && prefix=$$(echo "$$prefix" | tail -n 1) && export NODE_PATH=/usr/share/nodejs \
 		PKG_CONFIG_LIBDIR=$$prefix/lib/pkgconfig PKG_CONFIG_PATH= && \
 		emcmake $(CMAKE) -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DSNUGGLE_TESTS=OFF -DSNUGGLE_BENCH=OFF \
 			-DSNUGGLE_ASSETS=OFF -DSNUGGLE_ASSET_DIR=$(CURDIR)/build/assets \

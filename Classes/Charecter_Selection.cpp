@@ -108,7 +108,7 @@ void Charecter_Selection::buildPets() {
     for (int pet = 1; pet <= DressUpPet::kPets; ++pet) {
         const auto i = static_cast<std::size_t>(pet - 1);
         pets[i] = DressUpPet::assemble(this, pet, kPetPlacements[i], DressUpPet::storedOutfit(pet),
-                                       DressUpPet::Items::WornOnly, kBackHair);
+                                       DressUpPet::Items::WornOnly, DressUpPet::Order::BodyFirst, kBackHair);
     }
 }
 

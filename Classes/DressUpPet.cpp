@@ -113,6 +113,19 @@ engine::Sprite* addItem(engine::Node* parent, int pet, DressUpPet::Category cate
     return sprite;
 }
 
+// The front skeleton, its face picture and the goggles, then the cap, on that face.
+void addFrontSkeleton(DressUpPet::Nodes& nodes, engine::Node* parent, int pet, const DressUpPet::Placement& placement,
+                      const DressUpPet::Outfit& outfit, DressUpPet::Items items) {
+    const PetFiles& files = filesOf(pet);
+    nodes.skeleton = addSkeleton(parent, files, pet, placement, kSkeletonZOrder);
+    nodes.face = addFace(nodes.skeleton, files);
+    // Goggles first, so that the cap covers them where the two meet.
+    nodes.goggles = addItem(nodes.face, pet, DressUpPet::Category::Goggles, outfit.goggles, kUnwornPictures.goggles,
+                            items, files.goggles, 0);
+    nodes.cap =
+        addItem(nodes.face, pet, DressUpPet::Category::Cap, outfit.cap, kUnwornPictures.cap, items, files.cap, 0);
+}
+
 struct OutfitGlobals {
     int* dress;
     int* cap;
@@ -132,7 +145,7 @@ OutfitGlobals globalsOf(int pet) {
 } // namespace
 
 DressUpPet::Nodes DressUpPet::assemble(engine::Node* parent, int pet, const Placement& placement, const Outfit& outfit,
-                                       Items items, const BackHair& backHair) {
+                                       Items items, Order order, const BackHair& backHair) {
     Nodes nodes;
     if (parent == nullptr || pet < 1 || pet > kPets) {
         return nodes;
@@ -144,6 +157,9 @@ DressUpPet::Nodes DressUpPet::assemble(engine::Node* parent, int pet, const Plac
         nodes.rearFace = addFace(nodes.rearSkeleton, files);
         nodes.backHair = hang(nodes.rearFace, kBackHairPicture, {backHair.position, kBackHairScale, kBackHairRotation},
                               backHair.zOrder);
+    }
+    if (order == Order::SkeletonsFirst) {
+        addFrontSkeleton(nodes, parent, pet, placement, outfit, items);
     }
     const engine::Vec2 design = SceneNodes::designScale();
     const engine::Vec2 pictureScale{placement.pictureScale * design.x, placement.pictureScale * design.y};
@@ -157,12 +173,9 @@ DressUpPet::Nodes DressUpPet::assemble(engine::Node* parent, int pet, const Plac
             nodes.dress->setVisible(outfit.dress > 0);
         }
     }
-    nodes.skeleton = addSkeleton(parent, files, pet, placement, kSkeletonZOrder);
-    nodes.face = addFace(nodes.skeleton, files);
-    // Goggles first, so that the cap covers them where the two meet.
-    nodes.goggles =
-        addItem(nodes.face, pet, Category::Goggles, outfit.goggles, kUnwornPictures.goggles, items, files.goggles, 0);
-    nodes.cap = addItem(nodes.face, pet, Category::Cap, outfit.cap, kUnwornPictures.cap, items, files.cap, 0);
+    if (order == Order::BodyFirst) {
+        addFrontSkeleton(nodes, parent, pet, placement, outfit, items);
+    }
     return nodes;
 }
 

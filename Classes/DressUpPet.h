@@ -54,6 +54,12 @@ public:
     // WornOnly: a sprite only for an item worn. Always: every item, the unworn ones hidden.
     enum class Items { WornOnly, Always };
 
+    // The order of adding. The z-orders draw the same either way: the rear skeleton behind the body,
+    // the dress over the body, the front skeleton over both.
+    // BodyFirst: (pet 3's rear skeleton,) body, dress, skeleton. SkeletonsFirst: (pet 3's rear
+    // skeleton,) skeleton, body, dress.
+    enum class Order { BodyFirst, SkeletonsFirst };
+
     // The nodes of one pet, children (or grandchildren) of the parent; null where not built or not loaded.
     struct Nodes {
         engine::Sprite* body = nullptr;
@@ -69,7 +75,7 @@ public:
 
     // Pet 1 to 4 assembled on `parent`; nothing for another number.
     static Nodes assemble(engine::Node* parent, int pet, const Placement& placement, const Outfit& outfit, Items items,
-                          const BackHair& backHair);
+                          Order order, const BackHair& backHair);
 
     // "char<pet>_use_<kind>_<item>.png".
     [[nodiscard]] static std::string itemPicture(int pet, Category category, int item);

@@ -139,8 +139,11 @@ void pressFeedback(engine::Node* button) {
 
 } // namespace
 
-bool DressUp_View::buildContent() {
+void DressUp_View::beforeHostReports() {
     engine::AudioEngine::getInstance().stopAllEffects();
+}
+
+bool DressUp_View::buildContent() {
     panel_drop = 80;
     const DressUpPet::Outfit stored = DressUpPet::storedOutfit(Selected_Char);
     worn_dress = stored.dress;
@@ -229,7 +232,7 @@ void DressUp_View::buildPet() {
                       at(layout.placement.dress.x, layout.placement.dress.y), at(layout.cap.x, layout.cap.y),
                       at(layout.goggles.x, layout.goggles.y)};
     pet = DressUpPet::assemble(pet_layer, Selected_Char, layout.placement, getWorn(), DressUpPet::Items::Always,
-                               kBackHair);
+                               DressUpPet::Order::SkeletonsFirst, kBackHair);
 }
 
 bool DressUp_View::wasTried(Category c) const {
@@ -295,7 +298,8 @@ void DressUp_View::SelectedItemCome(float /*dt*/) {
         SceneNodes::run(thumbnails[c][k],
                         growTo(kThumbnailStagger * static_cast<float>(k), kThumbnailGrow, scale, slot_positions[k]));
     }
-    lockFor(kCategoryLock);
+    // Only the unlock: the lock is already on, from creation or from the category tap.
+    scheduleOnce(&DressUp_View::ManageMultitoouch, kCategoryLock);
 }
 
 void DressUp_View::HideAllItem() {
@@ -447,7 +451,11 @@ void DressUp_View::pressDone() {
         back_button->setPosition(47 * scale.x - margin, 620 * scale.y);
     }
     FullScreenParticle();
-    // The entry may still be on its way: nothing of it may come back once the tabs are parked.
+    // The entry may still be on its way: nothing of it may come back once the tabs are parked. Its
+    // last step would have cleared the lock; without it the share and back buttons would stay dead.
+    if (isScheduled(&DressUp_View::First_ComeAction) || isScheduled(&DressUp_View::SelectedItemCome)) {
+        scheduleOnce(&DressUp_View::ManageMultitoouch, kCategoryLock);
+    }
     unschedule(&DressUp_View::First_ComeAction);
     unschedule(&DressUp_View::SelectedItemCome);
     const std::array<engine::Node*, 4> entry = {dress_tab, cap_tab, goggles_tab, item_panel};
@@ -612,6 +620,13 @@ void DressUp_View::SharScren(float /*dt*/) {
     } else {
         engine::log("DressUp_View: no screenshot to share; the share sheet is not opened");
     }
+}
+
+void DressUp_View::onExitTransitionDidStart() {
+    // The screenshot drops the cached textures, which by now include the incoming scene's: they would
+    // live on outside the cache, and the share sheet would open after the child has left.
+    unschedule(&DressUp_View::SharScren);
+    GameScene<DressUp_View>::onExitTransitionDidStart();
 }
 
 void DressUp_View::SetClothman() {

@@ -7,8 +7,10 @@
 // globals; the back key leaves for the selection without storing it.
 // A busy lock keeps a second action out while the first still animates; Done and home ignore it.
 // Beyond the game's own description: Done during the entry animation also cancels the entry's pending
-// steps and stops the tabs', the panel's and the thumbnails' actions, so nothing comes back on screen;
-// the share sheet is asked only when the screenshot was written.
+// steps and stops the tabs', the panel's and the thumbnails' actions, so nothing comes back on screen,
+// and clears the lock 0.7 s later in place of the cancelled steps;
+// the share sheet is asked only when the screenshot was written; a share still pending when the scene
+// starts to leave is dropped, since its screenshot would empty the texture cache under the incoming scene.
 #pragma once
 
 #include "Classes/DressUpPet.h"
@@ -66,6 +68,8 @@ public:
     void hideall() override;
     void showall() override;
 
+    void onExitTransitionDidStart() override;
+
     using Category = DressUpPet::Category;
     [[nodiscard]] bool isBusy() const { return busy; }
     [[nodiscard]] bool isShareBusy() const { return share_busy; }
@@ -87,6 +91,8 @@ public:
     [[nodiscard]] const ParticleSetup* getParticles() const { return particles; }
 
 protected:
+    // The sounds of the scene left behind stop first of all.
+    void beforeHostReports() override;
     bool buildContent() override;
     void touchBegan(engine::Vec2 point) override;
 

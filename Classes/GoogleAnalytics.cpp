@@ -4,10 +4,15 @@
 #include "engine/base/Log.h"
 #include "platform/java/JavaBridge.h"
 
+namespace {
+// The analytics bridge speaks under its own log tag, so the platform log can show its lines alone.
+constexpr const char* kLogTag = "GoogleAnalyticsJni";
+} // namespace
+
 void GoogleAnalytics::sendScreen(const std::string& name) {
-    engine::log("GoogleAnalyticsJni: called");
+    engine::logAs(kLogTag, engine::LogPriority::Debug, "called");
     if (!platform::JavaBridge::callStaticMethod(host_classes::kAnalytics, "sendScreen", host_classes::kTakesString,
                                                 {name})) {
-        engine::log("GoogleAnalyticsJni: Failed to find static method of sendScreen");
+        engine::logAs(kLogTag, engine::LogPriority::Debug, "Failed to find static method of sendScreen");
     }
 }

@@ -113,6 +113,9 @@ constexpr float kStarsSeconds = 1.5F;
 constexpr float kPillowDropDelay = 0.45F;
 constexpr float kPillowDropDistance = 200;
 constexpr float kLabelStep = 0.3F;
+// Hop heights in points, not fitted to the design scales.
+constexpr float kToyJumpHeight = 30;
+constexpr float kBallJumpHeight = 50;
 constexpr int kParticleLayerZOrder = 100;
 constexpr int kPillowZOrder = 20;
 constexpr int kHintRingZOrder = 20;
@@ -148,9 +151,9 @@ engine::Action* targetOnHead(const PetSpot& spot) {
         {engine::DelayTime::create(kTargetDelay), engine::MoveTo::create(kSnap, at(spot.head))});
 }
 
-// Pet 1 to 4 for a current-pet value: 0 (the hint stage) is pet 1, anything above 3 is pet 4.
+// Pet 1 to 4 for a current-pet value: 1 to 3 name their pet, any other value stands for pet 4.
 int petNumberFor(int current) {
-    return current == 0 ? 1 : (current >= 1 && current <= 3 ? current : 4);
+    return current >= 1 && current <= 3 ? current : 4;
 }
 
 engine::Action* squeeze(engine::Vec2 rest) {
@@ -286,7 +289,7 @@ const skeleton::SkeletonAnimation* Pillow_View::getPet(int pet) const {
 }
 
 float Pillow_View::percentage() const {
-    return progressBar != nullptr ? progressBar->getPercentage() : static_cast<float>(hitCount * double{kScorePerHit});
+    return progressBar != nullptr ? progressBar->getPercentage() : static_cast<float>(hitCount * kScorePerHit);
 }
 
 void Pillow_View::first_vocal(float /*dt*/) {
@@ -308,9 +311,7 @@ void Pillow_View::touchBegan(engine::Vec2 point) {
     if (SceneNodes::contains(hitTarget, point)) {
         hitAt(point);
     } else if (SceneNodes::contains(pillow, point)) {
-        if (pillow->getNumberOfRunningActions() == 0) {
-            pickUpPillow();
-        }
+        pickUpPillow();
     } else {
         missAt(point);
     }
@@ -349,19 +350,19 @@ bool Pillow_View::tapProp(engine::Vec2 point) {
 void Pillow_View::shakeRattle() {
     runAction(SoundAction::create("rattle toy.mp3", 0.3F));
     toy2->runAction(engine::Sequence::create({engine::RotateBy::create(kSnap, 30),
-                                              engine::JumpBy::create(0.3F, {0, 0}, 30 * designScaleY(), 1),
+                                              engine::JumpBy::create(0.3F, {0, 0}, kToyJumpHeight, 1),
                                               engine::RotateBy::create(kSnap, -30)}));
 }
 
 void Pillow_View::hopToy() {
     play(kTapSound);
-    toy1->runAction(engine::JumpBy::create(0.3F, {0, 0}, 30 * designScaleY(), 1));
+    toy1->runAction(engine::JumpBy::create(0.3F, {0, 0}, kToyJumpHeight, 1));
 }
 
 void Pillow_View::bounceBall() {
     const float mean = designScaleMean();
     runAction(engine::Repeat::create(SoundAction::create("tap on ball.mp3", 0.4F), 2));
-    ball->runAction(engine::JumpBy::create(0.8F, {0, 0}, 50 * designScaleY(), 2));
+    ball->runAction(engine::JumpBy::create(0.8F, {0, 0}, kBallJumpHeight, 2));
     SceneNodes::run(ballShadow, engine::Sequence::create({
                                     engine::ScaleTo::create(0.2F, 0.7F * mean),
                                     engine::ScaleTo::create(0.2F, mean),
@@ -409,7 +410,7 @@ void Pillow_View::Hint_Out() {
 // ---- Pop-ups ----
 
 void Pillow_View::Call_AnimalCome(float /*dt*/) {
-    if (percentage() < kCompleteAbove) {
+    if (isBelowMark()) {
         Animal_Come();
     }
 }
@@ -450,7 +451,8 @@ void Pillow_View::parkHitTarget() {
 }
 
 void Pillow_View::stopAllanimation() {
-    const int pet = petNumberFor(currentPet);
+    // 0 is the hint stage, which left pet 1 playing.
+    const int pet = currentPet == 0 ? 1 : petNumberFor(currentPet);
     restart(pets[indexOf(pet)], kPets[indexOf(pet)].idle, kIdleTimeScale);
 }
 
@@ -461,7 +463,7 @@ void Pillow_View::hitAt(engine::Vec2 point) {
     if (!hintFlag) {
         ++hitCount;
         if (progressBar != nullptr) {
-            progressBar->setPercentage(static_cast<float>(hitCount * static_cast<double>(kScorePerHit)));
+            progressBar->setPercentage(static_cast<float>(hitCount * kScorePerHit));
         }
     } else {
         if (hintRing != nullptr) {
@@ -478,8 +480,7 @@ void Pillow_View::hitAt(engine::Vec2 point) {
     Appriciation_call();
     parkHitTarget();
     addFeathers(point);
-    const bool complete = isComplete();
-    if (!complete && pillow != nullptr) {
+    if (isBelowMark() && pillow != nullptr) {
         pillow->setPosition(point);
     }
     if (currentPet >= 1 && currentPet <= kPetCount) {
@@ -506,7 +507,7 @@ void Pillow_View::hitAt(engine::Vec2 point) {
         missedLabel->setScale(0);
     }
     Lable_Effect(greatLabel);
-    if (complete) {
+    if (isComplete()) {
         if (pillow != nullptr) {
             pillow->stopAllActions();
             pillow->setPosition(at({760, 241}));
@@ -518,7 +519,7 @@ void Pillow_View::hitAt(engine::Vec2 point) {
 }
 
 void Pillow_View::missAt(engine::Vec2 point) {
-    if (hintFlag || isComplete()) {
+    if (hintFlag || !isBelowMark()) {
         return;
     }
     play(kHitSound);

@@ -32,7 +32,8 @@ public:
     static constexpr int kPetCount = 4;
     static constexpr int kSettingPanelZOrder = 1000;
     static constexpr int kFeathersZOrder = 19;
-    static constexpr float kScorePerHit = 6.66F;
+    // Each counted hit; the score is worked out in double and shown as a float.
+    static constexpr double kScorePerHit = 6.66;
     static constexpr float kCompleteAbove = 99;
     static constexpr float kVoiceDelay = 1.0F;
     static constexpr float kHintActionDelay = 1.0F;
@@ -112,6 +113,8 @@ private:
     void parkHitTarget();
     [[nodiscard]] float percentage() const;
     [[nodiscard]] bool isComplete() const { return percentage() > kCompleteAbove; }
+    // Pop-ups, the pillow's jump to a hit and misses go on only below the mark; the end is above it.
+    [[nodiscard]] bool isBelowMark() const { return percentage() < kCompleteAbove; }
 
     // Not owning: all are children of this layer.
     bool hintFlag = false;

@@ -2,6 +2,7 @@
 
 #include "engine/base/FileUtils.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
@@ -109,8 +110,22 @@ bool Gallery::finish(std::string& error) {
     page << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Snuggle Paws Gala: every screen</title>\n"
             "<style>body{font-family:sans-serif;background:#faf6ee}figure{display:inline-block;margin:8px;"
             "width:512px;vertical-align:top}img{width:512px;border:1px solid #ccc}</style></head><body>\n"
-            "<h1>Snuggle Paws Gala: every screen of the scripted walk</h1>\n<p><a href=\"sheet.png\">contact "
-            "sheet</a></p>\n";
+            "<h1>Snuggle Paws Gala: every screen of the scripted walk at "
+         << game_.surfaceWidth() << "x" << game_.surfaceHeight()
+         << "</h1>\n<p><a href=\"sheet.png\">contact sheet</a></p>\n";
+    // Walks at other sizes, written into folders of this one before it.
+    std::vector<std::string> others;
+    std::error_code unreadable;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_, unreadable)) {
+        if (entry.is_directory(unreadable) && std::filesystem::exists(entry.path() / "index.html", unreadable)) {
+            others.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(others.begin(), others.end());
+    for (const std::string& other : others) {
+        page << "<p>The same walk at <a href=\"" << escapeHtml(other) << "/index.html\">" << escapeHtml(other)
+             << "</a> (<a href=\"" << escapeHtml(other) << "/sheet.png\">sheet</a>)</p>\n";
+    }
     for (std::size_t i = 0; i < pictures_.size(); ++i) {
         const std::string name = std::filesystem::path(pictures_[i].path).filename().string();
         page << "<figure><img src=\"" << escapeHtml(name) << "\" alt=\"" << escapeHtml(pictures_[i].caption)

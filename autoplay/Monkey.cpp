@@ -19,9 +19,9 @@ constexpr double kHubSettle = 3.5;
 constexpr double kBackKeyArmed = 3.2;
 
 // Scenes one can reach from the hub by input today (the dress-up opens from a chosen pet).
-constexpr std::array<SceneId, 7> kWarmScreens = {
+constexpr std::array<SceneId, 8> kWarmScreens = {
     SceneId::Main_Screen, SceneId::Level_Selection,   SceneId::Story_Screen,        SceneId::Card_View,
-    SceneId::Pillow_View, SceneId::View3_Eating_View, SceneId::Charecter_Selection,
+    SceneId::Pillow_View, SceneId::View3_Eating_View, SceneId::Charecter_Selection, SceneId::DressUp_View,
 };
 
 // The node that leads on from a scene, tried before the back key.
@@ -29,9 +29,12 @@ struct WayOut {
     const char* scene;
     const char* node;
 };
-constexpr std::array<WayOut, 2> kWaysOut = {{
+constexpr std::array<WayOut, 4> kWaysOut = {{
     {"Main_Screen", "main_Play.png"},
     {"Story_Screen", "Main_next_bitton.png"},
+    // A pet on its chair opens the dress-up; the second is tried when the first is passed over.
+    {"Charecter_Selection", "DressUp_Charecter1_body.png"},
+    {"Charecter_Selection", "DressUp_Charecter3_body.png"},
 }};
 
 // Each phase with the scenes that belong to it.

@@ -68,7 +68,8 @@ void skeletonLoad(benchmark::State& state, const Fixture& f) {
 [[gnu::noinline]] void advanceFrame(skeleton::AnimationState& animation, skeleton::Skeleton& skeleton) {
     animation.update(1.0f / 60);
     animation.apply(skeleton);
-    skeleton.updateWorldTransform();
+    skeleton.update(1.0f / 60);
+    skeleton.updateWorldTransform(skeleton::Physics::Update);
 }
 
 void skeletonUpdate(benchmark::State& state, const Fixture& f) {

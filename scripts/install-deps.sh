@@ -9,7 +9,7 @@ packages=(
     clang libclang-rt-14-dev
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
-    libpugixml-dev rapidjson-dev zlib1g-dev libcairo2-dev
+    libpugixml-dev rapidjson-dev zlib1g-dev libpng-dev libcairo2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     default-jdk-headless
     festival festvox-us-slt-hts sox libsox-fmt-mp3 lame

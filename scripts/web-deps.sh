@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libraries the browser build links (SDL2, SDL2_image, SDL2_ttf, SDL2_mixer, FreeType, zlib,
-# pugixml, RapidJSON) with emscripten from the Debian source packages of the versions installed on this
-# machine, into a prefix cached outside the clone. The cache is keyed by those versions, emscripten's
+# libpng, pugixml, RapidJSON) with emscripten from the Debian source packages of the versions installed on
+# this machine, into a prefix cached outside the clone. The cache is keyed by those versions, emscripten's
 # and this script's, so a second run only prints the prefix.
 #
 # Usage: scripts/web-deps.sh            prints the prefix on its last line
@@ -16,7 +16,7 @@ export NODE_PATH=/usr/share/nodejs
 
 # Source package per library, read from the -dev package the native build installs.
 dev_packages=(libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfreetype-dev zlib1g-dev
-              libpugixml-dev rapidjson-dev)
+              libpng-dev libpugixml-dev rapidjson-dev)
 versions=$(dpkg-query -W -f='${source:Package}=${source:Version}\n' "${dev_packages[@]}" emscripten | sort)
 key=$( { echo "$versions"; sha256sum "$0" | cut -d' ' -f1; } | sha256sum | cut -c1-16)
 cache_root=${SNUGGLE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/snuggle-paws-gala/web-deps}
@@ -48,7 +48,21 @@ apt_opts=(-o Dir::Etc::SourceList="$work/apt/deb-src.sources" -o Dir::Etc::Sourc
 [ "$(id -u)" -ne 0 ] || apt_opts+=(-o APT::Sandbox::User=root)
 apt-get "${apt_opts[@]}" update
 mkdir -p "$work/src"
-(cd "$work/src" && apt-get "${apt_opts[@]}" source --download-only $(grep -v '^emscripten=' <<<"$versions"))
+# The installed version when the archive still has its source, else the newest the archive serves.
+fetch_source() { (cd "$work/src" && apt-get "${apt_opts[@]}" source --download-only "$1" >/dev/null 2>&1); }
+for wanted in $(grep -v '^emscripten=' <<<"$versions"); do
+    name=${wanted%%=*}
+    fetch_source "$wanted" && continue
+    fetched=""
+    for version in $(apt-cache "${apt_opts[@]}" showsrc "$name" | sed -n 's/^Version: //p' | sort -rVu); do
+        if fetch_source "$name=$version"; then
+            fetched=$version
+            break
+        fi
+    done
+    [ -n "$fetched" ] || { log "no source package of $name can be fetched"; exit 1; }
+    log "the source of $name ${wanted#*=} is gone from the archive; built from $fetched"
+done
 for dsc in "$work"/src/*.dsc; do
     name=$(basename "$dsc" .dsc)
     dpkg-source --no-check -x "$dsc" "$work/src/${name%%_*}" >/dev/null
@@ -74,6 +88,11 @@ zlib() {
         >"$work/zlib.log" 2>&1 || { log "zlib failed"; tail -40 "$work/zlib.log" >&2; return 1; }
 }
 
+libpng() {
+    build libpng "$work/src/libpng1.6" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
+        -DPNG_HARDWARE_OPTIMIZATIONS=OFF -Dld-version-script=OFF
+}
+
 freetype() {
     build freetype "$work/src/freetype" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
         -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
@@ -92,15 +111,16 @@ sdl_family() {
         -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
         -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_CMD=OFF &
     local mixer=$!
-    wait "$freetype_job"
+    wait "$zlib_family_job"
     build sdl2-ttf "$work/src/libsdl2-ttf" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
     wait "$image"
     wait "$mixer"
 }
 
 # SDL2's configure is the long pole and runs alone; the small libraries build beside it.
-(zlib && freetype) &
-freetype_job=$!
+# FreeType and libpng both need zlib.
+(zlib && { freetype & freetype_only=$!; libpng & libpng_only=$!; wait "$freetype_only" && wait "$libpng_only"; }) &
+zlib_family_job=$!
 build pugixml "$work/src/pugixml" -DPUGIXML_BUILD_TESTS=OFF &
 pugixml_job=$!
 build rapidjson "$work/src/rapidjson" -DRAPIDJSON_BUILD_DOC=OFF -DRAPIDJSON_BUILD_EXAMPLES=OFF \

@@ -12,6 +12,8 @@ Animation::Animation(std::string name, std::vector<std::unique_ptr<Timeline>> ti
     for (const auto& timeline : timelines_) {
         if (const auto* bone = dynamic_cast<const BoneTimeline*>(timeline.get())) {
             boneTimelines_.push_back(bone);
+        } else if (const auto* reset = dynamic_cast<const PhysicsResetTimeline*>(timeline.get())) {
+            resetTimelines_.push_back(reset);
         } else {
             otherTimelines_.push_back(timeline.get());
         }

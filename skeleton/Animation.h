@@ -3,6 +3,7 @@
 
 #include "skeleton/BoneTimeline.h"
 #include "skeleton/Event.h"
+#include "skeleton/PhysicsConstraintTimeline.h"
 #include "skeleton/Timeline.h"
 
 #include <memory>
@@ -19,6 +20,12 @@ public:
 
     // Poses the skeleton at `time`; a looping animation wraps time into its duration.
     void apply(Skeleton& skeleton, float time, bool loop, float alpha, MixBlend blend) const;
+    // Acts on the keys playback passed since `lastTime` (physics resets); `time` as apply's, wrapped.
+    void passKeys(Skeleton& skeleton, float lastTime, float time, bool loop) const {
+        for (const PhysicsResetTimeline* timeline : resetTimelines_) {
+            timeline->passKeys(skeleton, lastTime, time, duration_, loop);
+        }
+    }
 
     [[nodiscard]] const std::string& name() const { return name_; }
     [[nodiscard]] float duration() const { return duration_; }
@@ -33,6 +40,7 @@ private:
     std::vector<const BoneTimeline*> boneTimelines_;
     std::vector<BoneTimeline::Run> boneRuns_;
     std::vector<const Timeline*> otherTimelines_;
+    std::vector<const PhysicsResetTimeline*> resetTimelines_;
     float duration_;
     std::vector<Event> events_;
 };

@@ -11,6 +11,8 @@
 #include "skeleton/SlotColorTimeline.h"
 #include "skeleton/ConstraintJsonValues.h"
 #include "skeleton/PathConstraintTimeline.h"
+#include "skeleton/PhysicsConstraintTimeline.h"
+#include "skeleton/SequenceTimeline.h"
 #include "skeleton/TransformConstraintTimeline.h"
 
 #include <algorithm>
@@ -91,8 +93,6 @@ const std::vector<SlotColorKind>& slotColorKinds() {
     };
     return kinds;
 }
-
-const char* const kSkippedKinds[] = {"physics"};
 } // namespace
 
 Animation AnimationJsonReader::read(const std::string& name, const Value& object) {
@@ -119,6 +119,9 @@ Animation AnimationJsonReader::read(const std::string& name, const Value& object
     if (const Value* path = json::member(object, "path")) {
         readPaths(*path, timelines);
     }
+    if (const Value* physics = json::member(object, "physics")) {
+        readPhysics(*physics, timelines);
+    }
     // Keys skipped for naming a missing mesh still make the animation last.
     if (const Value* deform = json::member(object, "deform")) {
         readDeforms(*deform, false, timelines);
@@ -132,13 +135,6 @@ Animation AnimationJsonReader::read(const std::string& name, const Value& object
     if (const Value* keys = json::member(object, "events")) {
         events = readEvents(*keys);
         duration = std::max(duration, latestKeyTime(*keys, 0));
-    }
-    for (const char* kind : kSkippedKinds) {
-        const Value* skipped = json::member(object, kind);
-        if (skipped != nullptr && (skipped->IsObject() ? !skipped->ObjectEmpty() : skipped->IsArray())) {
-            skipped_.insert(kind);
-            duration = std::max(duration, latestKeyTime(*skipped, 0));
-        }
     }
     for (const auto& timeline : timelines) {
         duration = std::max(duration, timeline->duration());
@@ -466,6 +462,55 @@ void AnimationJsonReader::readPaths(const Value& constraints, std::vector<std::u
     }
 }
 
+// A constraint named "" stands for every constraint that follows the global value of the kind.
+void AnimationJsonReader::readPhysics(const Value& constraints, std::vector<std::unique_ptr<Timeline>>& out) {
+    if (!constraints.IsObject()) {
+        return;
+    }
+    using Kind = PhysicsConstraintTimeline::Value;
+    static const std::pair<const char*, Kind> kValues[] = {
+        {"inertia", Kind::Inertia}, {"strength", Kind::Strength}, {"damping", Kind::Damping}, {"mass", Kind::Mass},
+        {"wind", Kind::Wind},       {"gravity", Kind::Gravity},   {"mix", Kind::Mix}};
+    const auto& list = data_.physicsConstraints;
+    for (const auto& entry : constraints.GetObject()) {
+        const std::string name = entry.name.GetString();
+        const auto found = std::find_if(list.begin(), list.end(), [&](const PhysicsConstraintData& p) {
+            return p.name == name;
+        });
+        if ((found == list.end() && !name.empty()) || !entry.value.IsObject()) {
+            engine::log("skeleton %s: an animation keys missing physics constraint '%s'; skipped",
+                        format_.nameForLog.c_str(), name.c_str());
+            continue;
+        }
+        const int index = name.empty() ? PhysicsConstraintTimeline::kGlobal : static_cast<int>(found - list.begin());
+        for (const auto& channel : entry.value.GetObject()) {
+            const std::string kind = channel.name.GetString();
+            const Value& keys = channel.value;
+            if (!keys.IsArray() || keys.Empty()) {
+                continue;
+            }
+            if (kind == "reset") {
+                std::vector<float> times;
+                for (const Value& key : keys.GetArray()) {
+                    times.push_back(json::number(key, "time", 0));
+                }
+                std::sort(times.begin(), times.end());
+                out.push_back(std::make_unique<PhysicsResetTimeline>(index, std::move(times)));
+                continue;
+            }
+            const auto value = std::find_if(std::begin(kValues), std::end(kValues),
+                                            [&](const auto& v) { return kind == v.first; });
+            if (value == std::end(kValues)) {
+                skipped_.insert("physics " + kind);
+                continue;
+            }
+            const auto read = [](const Value& key, float* values) { values[0] = json::number(key, "value", 0); };
+            out.push_back(std::make_unique<PhysicsConstraintTimeline>(index, value->second,
+                                                                      readFrames(keys, 1, read, 1, false)));
+        }
+    }
+}
+
 CurveFrames AnimationJsonReader::readPercents(const Value& keys) const {
     CurveFrames frames(1);
     const Value empty(rapidjson::kObjectType);
@@ -498,8 +543,9 @@ void AnimationJsonReader::readDeforms(const Value& skins, bool nested, std::vect
                 continue;
             }
             for (const auto& entry : slotEntry.value.GetObject()) {
-                if (nested && json::member(entry.value, "sequence") != nullptr) {
-                    skipped_.insert("sequence");
+                if (const Value* keys = nested ? json::member(entry.value, "sequence") : nullptr;
+                    keys != nullptr && keys->IsArray() && !keys->Empty()) {
+                    readSequence(slot, skin->find(slot, entry.name.GetString()), entry.name.GetString(), *keys, out);
                 }
                 const Value* keys = nested ? json::member(entry.value, "deform") : &entry.value;
                 if (keys == nullptr || !keys->IsArray() || keys->Empty()) {
@@ -515,6 +561,32 @@ void AnimationJsonReader::readDeforms(const Value& skins, bool nested, std::vect
             }
         }
     }
+}
+
+void AnimationJsonReader::readSequence(int slot, const Attachment* attachment, const char* key, const Value& keys,
+                                       std::vector<std::unique_ptr<Timeline>>& out) const {
+    if (attachment == nullptr || attachment->frames.empty()) {
+        engine::log("skeleton %s: an animation plays the sequence of '%s', which has none; skipped",
+                    format_.nameForLog.c_str(), key);
+        return;
+    }
+    static const char* const kModes[] = {"hold", "once", "loop", "pingpong", "onceReverse", "loopReverse",
+                                         "pingpongReverse"};
+    std::vector<SequenceTimeline::Key> sequenceKeys;
+    float delay = 0; // a key without one keeps the previous key's
+    for (const Value& key : keys.GetArray()) {
+        const std::string mode = json::string(key, "mode", "hold");
+        SequenceMode parsed = SequenceMode::Hold;
+        for (int i = 0; i < 7; ++i) {
+            parsed = mode == kModes[i] ? static_cast<SequenceMode>(i) : parsed;
+        }
+        delay = json::number(key, "delay", delay);
+        const float index = std::clamp(json::number(key, "index", 0), 0.0f, 1e6f);
+        sequenceKeys.push_back({json::number(key, "time", 0), parsed, static_cast<int>(index), delay});
+    }
+    std::stable_sort(sequenceKeys.begin(), sequenceKeys.end(),
+                     [](const SequenceTimeline::Key& a, const SequenceTimeline::Key& b) { return a.time < b.time; });
+    out.push_back(std::make_unique<SequenceTimeline>(slot, *attachment, std::move(sequenceKeys)));
 }
 
 // Keys list changes from `offset` on; unweighted ones become whole vertex arrays here.

@@ -1,6 +1,6 @@
 // AnimationJsonReader: reads one animation object of a skeleton file into timelines: bone rotate,
 // translate, scale, shear (whole or per axis) and inherit; slot attachment and colours; draw order;
-// mesh deform. Kinds this runtime does not pose are skipped and reported once per file.
+// mesh deform and sequences; IK, transform, path and physics constraints. Kinds this runtime does not pose are skipped and reported once per file.
 #pragma once
 
 #include "skeleton/Animation.h"
@@ -36,11 +36,14 @@ private:
     void readIk(const json::Value& constraints, std::vector<std::unique_ptr<Timeline>>& out);
     void readTransforms(const json::Value& constraints, std::vector<std::unique_ptr<Timeline>>& out);
     void readPaths(const json::Value& constraints, std::vector<std::unique_ptr<Timeline>>& out);
+    void readPhysics(const json::Value& constraints, std::vector<std::unique_ptr<Timeline>>& out);
     void readDrawOrder(const json::Value& keys, std::vector<std::unique_ptr<Timeline>>& out);
     // Keys whose values are their own indices, for timelines that interpolate whole arrays: the curve
     // gives the key index plus the fraction of the way to the next key.
     [[nodiscard]] CurveFrames readPercents(const json::Value& keys) const;
     void readDeforms(const json::Value& skins, bool nested, std::vector<std::unique_ptr<Timeline>>& out);
+    void readSequence(int slot, const Attachment* attachment, const char* key, const json::Value& keys,
+                      std::vector<std::unique_ptr<Timeline>>& out) const;
     std::unique_ptr<Timeline> readDeform(int slot, const Attachment& attachment, const json::Value& keys) const;
     // `valueBase` is added to 4.x value handles (which percents give relative to their key).
     void setCurve(CurveFrames& frames, int frame, const json::Value& key, float curveScale, float valueBase) const;

@@ -314,6 +314,7 @@ void AnimationState::applyMixingFrom(Skeleton& skeleton, TrackEntry& from, float
         timeline.apply(skeleton, time, shared ? from.alpha : from.alpha * (1 - mix), blend);
     }
     from.nextTrackLast = from.trackTime;
+    from.animation->passKeys(skeleton, from.animationLast, time, from.loop);
     queueEvents(from, time, mix < from.eventThreshold);
 }
 
@@ -323,6 +324,7 @@ void AnimationState::applyCurrent(Skeleton& skeleton, TrackEntry& entry, bool mi
         // Every timeline at the same weight and blend (switches ignore the weight).
         entry.animation->apply(skeleton, time, false, entry.alpha * mix, blend);
         entry.nextTrackLast = entry.trackTime;
+        entry.animation->passKeys(skeleton, entry.animationLast, time, entry.loop);
         queueEvents(entry, time, true);
         return;
     }
@@ -337,6 +339,7 @@ void AnimationState::applyCurrent(Skeleton& skeleton, TrackEntry& entry, bool mi
         timeline.apply(skeleton, time, entry.alpha * mix, shared ? MixBlend::Replace : blend);
     }
     entry.nextTrackLast = entry.trackTime;
+    entry.animation->passKeys(skeleton, entry.animationLast, time, entry.loop);
     queueEvents(entry, time, true);
 }
 

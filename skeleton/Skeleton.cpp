@@ -28,6 +28,11 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
     for (const PathConstraintData& path : data_->pathConstraints) {
         pathPoses_.push_back(path.setup);
     }
+    for (const PhysicsConstraintData& physics : data_->physicsConstraints) {
+        physicsPoses_.push_back(physics.setup);
+    }
+    physicsStates_.resize(physicsPoses_.size());
+    physicsActive_.resize(physicsPoses_.size());
     updateActiveBones();
     buildUpdateOrder();
     setSlotsToSetupPose();
@@ -52,6 +57,9 @@ void Skeleton::setBonesToSetupPose() {
     for (std::size_t i = 0; i < pathPoses_.size(); ++i) {
         pathPoses_[i] = data_->pathConstraints[i].setup;
     }
+    for (std::size_t i = 0; i < physicsPoses_.size(); ++i) {
+        physicsPoses_[i] = data_->physicsConstraints[i].setup;
+    }
 }
 
 void Skeleton::setSlotsToSetupPose() {
@@ -63,11 +71,13 @@ void Skeleton::setSlotsToSetupPose() {
         attachmentKeys_[i].clear();
         slot.attachment = nullptr;
         slot.deform.clear();
+        slot.sequenceIndex = -1;
         setAttachment(static_cast<int>(i), slot.data->attachmentName);
     }
 }
 
-void Skeleton::updateWorldTransform() {
+void Skeleton::updateWorldTransform(Physics physics) {
+    physics_ = physics;
     Bone* const bones = bones_.data();
     for (const UpdateStep& step : updateOrder_) {
         if (step.constraint >= 0) {
@@ -96,10 +106,35 @@ void Skeleton::updateWorldTransform() {
     case ConstraintKind::Path:
         pathSolver_.apply(*this, data_->pathConstraints[step.constraint], pathPoses_[step.constraint]);
         break;
+    case ConstraintKind::Physics:
+        PhysicsConstraintSolver::apply(*this, data_->physicsConstraints[step.constraint], physicsPoses_[step.constraint],
+                                       physicsStates_[step.constraint], physics_);
+        break;
     case ConstraintKind::PoseReset:
         bones_[step.bone].applied() = bones_[step.bone].pose();
         bones_[step.bone].updateAppliedAxes();
         break;
+    }
+}
+
+void Skeleton::physicsTranslate(float x, float y) {
+    for (PhysicsState& state : physicsStates_) {
+        state.translate(x, y);
+    }
+}
+
+void Skeleton::physicsRotate(float x, float y, float degrees) {
+    float sinR, cosR;
+    sinCosDegrees(degrees, sinR, cosR);
+    for (PhysicsState& state : physicsStates_) {
+        const float dx = state.outX - x, dy = state.outY - y;
+        state.translate(dx * cosR - dy * sinR - dx, dx * sinR + dy * cosR - dy);
+    }
+}
+
+void Skeleton::resetPhysics() {
+    for (PhysicsState& state : physicsStates_) {
+        state.restart(time_);
     }
 }
 
@@ -234,6 +269,10 @@ void Skeleton::buildUpdateOrder() {
     for (std::size_t i = 0; i < data_->pathConstraints.size(); ++i) {
         constraints.push_back({data_->pathConstraints[i].order, ConstraintKind::Path, static_cast<int>(i)});
     }
+    for (std::size_t i = 0; i < data_->physicsConstraints.size(); ++i) {
+        constraints.push_back({data_->physicsConstraints[i].order, ConstraintKind::Physics, static_cast<int>(i)});
+        physicsActive_[i] = false;
+    }
     std::stable_sort(constraints.begin(), constraints.end(),
                      [](const Constraint& a, const Constraint& b) { return a.order < b.order; });
     std::vector<UpdateStep> resets; // bones a constraint reads before any step has posed them
@@ -250,6 +289,17 @@ void Skeleton::buildUpdateOrder() {
             place(ik.bones.back(), place);
             updateOrder_.push_back({-1, entry.index, -1, false, ConstraintKind::Ik});
             requeueBelow(ik.bones);
+            continue;
+        }
+        if (entry.kind == ConstraintKind::Physics) {
+            const PhysicsConstraintData& physics = data_->physicsConstraints[entry.index];
+            if (!isConstraintActive(physics.bone, physics.skinRequired, physics.name)) {
+                continue;
+            }
+            physicsActive_[entry.index] = true;
+            place(physics.bone, place);
+            updateOrder_.push_back({-1, entry.index, -1, false, ConstraintKind::Physics});
+            requeueBelow({physics.bone});
             continue;
         }
         if (entry.kind == ConstraintKind::Path) {
@@ -340,6 +390,9 @@ void Skeleton::setAttachment(int slot, const std::string& key) {
                           old->deformSource() == found->deformSource();
     if (found != old && (data_->isLegacy() || !sameKeys)) {
         target.deform.clear();
+    }
+    if (found != old) {
+        target.sequenceIndex = -1;
     }
     target.attachment = found;
 }

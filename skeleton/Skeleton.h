@@ -4,6 +4,7 @@
 
 #include "skeleton/Bone.h"
 #include "skeleton/PathConstraintSolver.h"
+#include "skeleton/PhysicsConstraintSolver.h"
 #include "skeleton/SkeletonData.h"
 #include "skeleton/Slot.h"
 
@@ -21,7 +22,18 @@ public:
     void setBonesToSetupPose();
     // Tints, attachments and drawing order back to setup.
     void setSlotsToSetupPose();
-    void updateWorldTransform();
+    // `physics` says what physics constraints do in this pass; the default shows their last result.
+    void updateWorldTransform(Physics physics = Physics::Pose);
+    // Advances the clock that physics constraints simulate to.
+    void update(float dt) { time_ += dt; }
+    [[nodiscard]] float time() const { return time_; }
+    // Physics reacts to movement the bones do not show, such as the game moving the skeleton's node,
+    // as if every physics bone had also moved by (x, y), or turned by `degrees` about (x, y).
+    void physicsTranslate(float x, float y);
+    void physicsRotate(float x, float y, float degrees);
+    // Every physics constraint back to rest (a reset key, or a jump in the animation).
+    void resetPhysics();
+    void resetPhysics(int index) { physicsStates_[index].restart(time_); }
 
     // Switches skin; false (nothing changes) when the data has no such skin.
     bool setSkin(const std::string& name);
@@ -46,6 +58,9 @@ public:
     TransformConstraintPose& transformPose(int index) { return transformPoses_[index]; }
     [[nodiscard]] const TransformConstraintPose& transformPose(int index) const { return transformPoses_[index]; }
     PathConstraintPose& pathPose(int index) { return pathPoses_[index]; }
+    PhysicsConstraintPose& physicsPose(int index) { return physicsPoses_[index]; }
+    [[nodiscard]] const PhysicsConstraintPose& physicsPose(int index) const { return physicsPoses_[index]; }
+    [[nodiscard]] bool isPhysicsActive(int index) const { return physicsActive_[index]; }
     [[nodiscard]] const PathConstraintPose& pathPose(int index) const { return pathPoses_[index]; }
     // For constraints: recompute a bone's world transform from its applied pose, or the applied pose
     // from the world transform it was given.
@@ -56,7 +71,7 @@ public:
     void setPlacement(const Placement& placement) { placement_ = placement; }
 
 private:
-    enum class ConstraintKind : uint8_t { Ik, Transform, Path, PoseReset };
+    enum class ConstraintKind : uint8_t { Ik, Transform, Path, Physics, PoseReset };
     // A step of the world-transform pass: a bone, or a constraint after its bones.
     struct UpdateStep {
         int bone;       // for a pose reset, the bone
@@ -81,7 +96,12 @@ private:
     std::vector<IkConstraintPose> ikPoses_;
     std::vector<TransformConstraintPose> transformPoses_;
     std::vector<PathConstraintPose> pathPoses_;
+    std::vector<PhysicsConstraintPose> physicsPoses_;
+    std::vector<PhysicsState> physicsStates_;
+    std::vector<bool> physicsActive_;
     PathConstraintSolver pathSolver_;
+    float time_ = 0;
+    Physics physics_ = Physics::Pose; // of the pass under way
     const Skin* skin_ = nullptr;
     Placement placement_;
 };

@@ -84,7 +84,8 @@ void SkeletonAnimation::update(float dt) {
     Node::update(dt);
     state_.update(dt * timeScale_);
     state_.apply(*skeleton_);
-    skeleton_->updateWorldTransform();
+    skeleton_->update(dt * timeScale_);
+    skeleton_->updateWorldTransform(Physics::Update);
 }
 
 void SkeletonAnimation::draw(engine::DrawList& list, const engine::AffineTransform& nodeToWorld) {

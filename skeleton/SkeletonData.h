@@ -8,6 +8,7 @@
 #include "skeleton/EventData.h"
 #include "skeleton/IkConstraintData.h"
 #include "skeleton/PathConstraintData.h"
+#include "skeleton/PhysicsConstraintData.h"
 #include "skeleton/Skin.h"
 #include "skeleton/SlotData.h"
 #include "skeleton/TransformConstraintData.h"
@@ -27,6 +28,8 @@ struct SkeletonData {
     std::vector<IkConstraintData> ikConstraints;
     std::vector<TransformConstraintData> transformConstraints;
     std::vector<PathConstraintData> pathConstraints;
+    std::vector<PhysicsConstraintData> physicsConstraints;
+    float referenceScale = 100; // skeleton units that physics forces count as one (times the loader scale)
     std::vector<EventData> events; // filled before the animations, which point into it
     std::vector<Animation> animations;
     std::shared_ptr<const Atlas> atlas;

@@ -31,7 +31,10 @@ void SkeletonDrawer::computeVertices(const Skeleton& skeleton, const Slot& slot,
     out.resize(static_cast<std::size_t>(attachment.vertexCount) * 2);
     const bool deformed = !slot.deform.empty() && slot.deform.size() == attachment.deformLength();
     if (!attachment.isWeighted()) {
-        const float* v = deformed ? slot.deform.data() : attachment.vertices.data();
+        const SequenceFrame* frame = attachment.isRegion ? attachment.frame(slot.sequenceIndex) : nullptr;
+        const float* v = deformed ? slot.deform.data()
+                         : frame != nullptr ? frame->vertices.data()
+                                            : attachment.vertices.data();
         const Bone& bone = bones[slot.data->bone];
         const float a = bone.getA(), b = bone.getB(), c = bone.getC(), d = bone.getD();
         const float x = bone.getWorldX(), y = bone.getWorldY();
@@ -65,36 +68,73 @@ void SkeletonDrawer::computeVertices(const Skeleton& skeleton, const Slot& slot,
 
 void SkeletonDrawer::draw(const Skeleton& skeleton, const std::vector<const engine::Texture*>& pages,
                           engine::Color4F tint, const engine::AffineTransform& toWorld, engine::DrawList& list) {
-    const auto& atlasPages = skeleton.data().atlas->pages();
+    int clipEnd = -1;
     for (int index : skeleton.drawOrder()) {
         const Slot& slot = skeleton.slots()[index];
         const Attachment* attachment = slot.attachment;
-        if (attachment == nullptr || !skeleton.bones()[slot.data->bone].isActive() || attachment->page < 0 ||
-            static_cast<std::size_t>(attachment->page) >= pages.size() || pages[attachment->page] == nullptr) {
-            continue;
+        if (attachment != nullptr && skeleton.bones()[slot.data->bone].isActive()) {
+            if (!attachment->isClipping) {
+                drawSlot(skeleton, slot, pages, tint, toWorld, list);
+            } else if (!clipper_.isActive()) { // one clip at a time: a second one inside it is ignored
+                computeVertices(skeleton, slot, positions_);
+                clipper_.start(positions_);
+                clipEnd = attachment->clipEnd;
+                continue; // a clip that ends at its own slot lasts to the end
+            }
         }
-        const bool premultiplied = atlasPages[attachment->page].premultipliedAlpha;
-        const engine::Color4F& s = slot.color;
-        const engine::Color4F& k = attachment->color;
-        const float alpha = tint.a * s.a * k.a;
-        const float rgbScale = premultiplied ? alpha : 1;
-        const engine::Color4B color{toByte(tint.r * s.r * k.r * rgbScale), toByte(tint.g * s.g * k.g * rgbScale),
-                                    toByte(tint.b * s.b * k.b * rgbScale), toByte(alpha)};
-        if (color.a == 0) {
-            continue;
+        // The end slot ends clipping even when it draws nothing.
+        if (index == clipEnd) {
+            clipper_.stop();
         }
-        computeVertices(skeleton, slot, positions_);
-        if (!std::all_of(positions_.begin(), positions_.end(), [](float v) { return std::isfinite(v); })) {
-            continue; // a pose driven to nonsense is not handed to the renderer
-        }
-        vertices_.resize(static_cast<std::size_t>(attachment->vertexCount));
-        for (int i = 0; i < attachment->vertexCount; ++i) {
-            vertices_[i] = {toWorld.apply({positions_[i * 2], positions_[i * 2 + 1]}), color,
-                            {attachment->uvs[i * 2], attachment->uvs[i * 2 + 1]}};
-        }
-        list.addTriangles(pages[attachment->page], blendFor(slot.data->blend, premultiplied), vertices_.data(),
-                          vertices_.size(), attachment->triangles.data(), attachment->triangles.size());
     }
+    clipper_.stop();
+}
+
+void SkeletonDrawer::drawSlot(const Skeleton& skeleton, const Slot& slot,
+                              const std::vector<const engine::Texture*>& pages, engine::Color4F tint,
+                              const engine::AffineTransform& toWorld, engine::DrawList& list) {
+    const Attachment* attachment = slot.attachment;
+    const SequenceFrame* frame = attachment->frame(slot.sequenceIndex);
+    const int page = frame != nullptr ? frame->page : attachment->page;
+    if (page < 0 || static_cast<std::size_t>(page) >= pages.size() || pages[page] == nullptr) {
+        return;
+    }
+    const bool premultiplied = skeleton.data().atlas->pages()[page].premultipliedAlpha;
+    const engine::Color4F& s = slot.color;
+    const engine::Color4F& k = attachment->color;
+    const float alpha = tint.a * s.a * k.a;
+    const float rgbScale = premultiplied ? alpha : 1;
+    const engine::Color4B color{toByte(tint.r * s.r * k.r * rgbScale), toByte(tint.g * s.g * k.g * rgbScale),
+                                toByte(tint.b * s.b * k.b * rgbScale), toByte(alpha)};
+    if (color.a == 0) {
+        return;
+    }
+    computeVertices(skeleton, slot, positions_);
+    if (!std::all_of(positions_.begin(), positions_.end(), [](float v) { return std::isfinite(v); })) {
+        return; // a pose driven to nonsense is not handed to the renderer
+    }
+    const float* positions = positions_.data();
+    const float* uvs = frame != nullptr ? frame->uvs.data() : attachment->uvs.data();
+    const int* triangles = attachment->triangles.data();
+    std::size_t vertexCount = static_cast<std::size_t>(attachment->vertexCount);
+    std::size_t indexCount = attachment->triangles.size();
+    if (clipper_.isActive()) {
+        clipper_.clip(positions, uvs, triangles, indexCount, clippedPositions_, clippedUVs_, clippedTriangles_);
+        positions = clippedPositions_.data();
+        uvs = clippedUVs_.data();
+        triangles = clippedTriangles_.data();
+        vertexCount = clippedPositions_.size() / 2;
+        indexCount = clippedTriangles_.size();
+        if (indexCount == 0) {
+            return;
+        }
+    }
+    vertices_.resize(vertexCount);
+    for (std::size_t i = 0; i < vertexCount; ++i) {
+        vertices_[i] = {toWorld.apply({positions[i * 2], positions[i * 2 + 1]}), color, {uvs[i * 2], uvs[i * 2 + 1]}};
+    }
+    list.addTriangles(pages[page], blendFor(slot.data->blend, premultiplied), vertices_.data(),
+                      vertices_.size(), triangles, indexCount);
 }
 
 void SkeletonDrawer::drawBones(const Skeleton& skeleton, const engine::AffineTransform& toWorld,

@@ -1,6 +1,7 @@
 // SkeletonDrawer: turns a posed skeleton into the engine's batched draw commands: one run of
-// triangles per visible attachment, in drawing order, with the slot's tint and blend mode, and
-// optionally a thin wedge along every bone for debugging. Dark (tint-black) colours are not drawn.
+// triangles per visible attachment, in drawing order, with the slot's tint and blend mode, masked by
+// clipping attachments, and optionally a thin wedge along every bone for debugging. Dark (tint-black)
+// colours are not drawn.
 #pragma once
 
 #include "engine/base/AffineTransform.h"
@@ -8,6 +9,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Vertex.h"
 #include "skeleton/Skeleton.h"
+#include "skeleton/SkeletonClipper.h"
 
 #include <vector>
 
@@ -28,7 +30,13 @@ public:
     static void computeVertices(const Skeleton& skeleton, const Slot& slot, std::vector<float>& out);
 
 private:
+    void drawSlot(const Skeleton& skeleton, const Slot& slot, const std::vector<const engine::Texture*>& pages,
+                  engine::Color4F tint, const engine::AffineTransform& toWorld, engine::DrawList& list);
+
+    SkeletonClipper clipper_;
     std::vector<float> positions_;
+    std::vector<float> clippedPositions_, clippedUVs_;
+    std::vector<int> clippedTriangles_;
     std::vector<engine::Vertex> vertices_;
 };
 

@@ -67,10 +67,6 @@ public:
         for (const Linked& linked : linked_) {
             resolve(linked);
         }
-        if (clippers_ > 0) {
-            engine::log("skeleton %s: %zu clipping attachments are not applied; the slots they clip draw whole",
-                        format_.nameForLog.c_str(), clippers_);
-        }
     }
 
 private:
@@ -133,8 +129,7 @@ private:
             linked_.push_back({skin, slot, key, &object});
             return;
         } else if (type == "clipping") {
-            ++clippers_;
-            return;
+            attachment = attachments_.readClipping(object, key, data_.findSlot(json::string(object, "end")));
         } else if (type == "path") {
             attachment = attachments_.readPath(object, key);
         } else if (type == "boundingbox" || type == "point") {
@@ -167,7 +162,6 @@ private:
     const JsonFormat& format_;
     AttachmentJsonReader attachments_;
     std::vector<Linked> linked_;
-    std::size_t clippers_ = 0;
 };
 
 bool readBones(const Value& root, SkeletonData& data, const JsonFormat& format) {
@@ -237,7 +231,9 @@ bool readSlots(const Value& root, SkeletonData& data, const JsonFormat& format) 
     }
     const auto tinted = std::count_if(data.slots.begin(), data.slots.end(), [](const SlotData& s) { return s.hasDarkColor; });
     if (tinted > 0) {
-        engine::log("skeleton %s: %zu slots have a dark (tint-black) colour, which is not drawn",
+        // The engine's vertex (laid out as SDL's) carries one colour, and both renderers tint with it alone.
+        engine::log("skeleton %s: %zu slots have a dark (tint-black) colour, which is not drawn: the engine's "
+                    "vertices carry one colour",
                     format.nameForLog.c_str(), static_cast<std::size_t>(tinted));
     }
     return true;
@@ -341,7 +337,47 @@ void readPathConstraints(const Value& list, SkeletonData& data, const JsonFormat
     }
 }
 
-// Physics constraints are reported once and left out.
+void readPhysicsConstraints(const Value& list, SkeletonData& data, const JsonFormat& format) {
+    for (const Value& object : list.GetArray()) {
+        PhysicsConstraintData p;
+        p.name = json::string(object, "name");
+        p.order = orderOf(object);
+        p.skinRequired = json::boolean(object, "skin", false);
+        p.bone = data.findBone(json::string(object, "bone"));
+        const float fps = json::number(object, "fps", 60);
+        if (p.bone < 0 || !(fps > 0)) {
+            engine::log("skeleton %s: physics constraint '%s' needs a bone and a positive fps; it is not applied",
+                        format.nameForLog.c_str(), p.name.c_str());
+            continue;
+        }
+        p.step = 1 / fps;
+        p.x = json::number(object, "x", 0);
+        p.y = json::number(object, "y", 0);
+        p.rotate = json::number(object, "rotate", 0);
+        p.scaleX = json::number(object, "scaleX", 0);
+        p.shearX = json::number(object, "shearX", 0);
+        p.limit = json::number(object, "limit", 5000) * format.scale;
+        PhysicsConstraintPose& s = p.setup;
+        s.inertia = json::number(object, "inertia", 1);
+        s.strength = json::number(object, "strength", 100);
+        s.damping = json::number(object, "damping", 1);
+        const float mass = json::number(object, "mass", 1);
+        s.massInverse = mass != 0 ? 1 / mass : 0;
+        s.wind = json::number(object, "wind", 0);
+        s.gravity = json::number(object, "gravity", 0);
+        s.mix = json::number(object, "mix", 1);
+        PhysicsGlobals& g = p.globals;
+        g.inertia = json::boolean(object, "inertiaGlobal", false);
+        g.strength = json::boolean(object, "strengthGlobal", false);
+        g.damping = json::boolean(object, "dampingGlobal", false);
+        g.mass = json::boolean(object, "massGlobal", false);
+        g.wind = json::boolean(object, "windGlobal", false);
+        g.gravity = json::boolean(object, "gravityGlobal", false);
+        g.mix = json::boolean(object, "mixGlobal", false);
+        data.physicsConstraints.push_back(std::move(p));
+    }
+}
+
 void readConstraints(const Value& root, SkeletonData& data, const JsonFormat& format) {
     if (const Value* list = json::member(root, "ik"); list != nullptr && list->IsArray()) {
         readIkConstraints(*list, data, format);
@@ -352,9 +388,8 @@ void readConstraints(const Value& root, SkeletonData& data, const JsonFormat& fo
     if (const Value* list = json::member(root, "path"); list != nullptr && list->IsArray()) {
         readPathConstraints(*list, data, format);
     }
-    if (const Value* list = json::member(root, "physics"); list != nullptr && list->IsArray() && !list->Empty()) {
-        engine::log("skeleton %s: %zu physics constraints are not applied", format.nameForLog.c_str(),
-                    static_cast<std::size_t>(list->Size()));
+    if (const Value* list = json::member(root, "physics"); list != nullptr && list->IsArray()) {
+        readPhysicsConstraints(*list, data, format);
     }
 }
 void readEvents(const Value& root, SkeletonData& data) {
@@ -400,6 +435,8 @@ std::shared_ptr<SkeletonData> SkeletonJsonReader::read(const std::string& text, 
     data->versionMajor = format.major;
     data->versionMinor = format.minor;
     data->atlas = std::move(atlas);
+    const Value* info = json::member(document, "skeleton");
+    data->referenceScale = (info != nullptr ? json::number(*info, "referenceScale", 100) : 100) * scale;
     if (!readBones(document, *data, format) || !readSlots(document, *data, format)) {
         return nullptr;
     }

@@ -16,6 +16,7 @@ struct Slot {
     engine::Color4F darkColor;
     const Attachment* attachment = nullptr; // owned by a skin of the skeleton data
     std::vector<float> deform; // see Attachment; empty: the setup shape
+    int sequenceIndex = -1; // frame of the attachment's sequence; -1: its setup frame
 };
 
 } // namespace skeleton

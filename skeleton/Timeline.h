@@ -14,7 +14,8 @@ class Skeleton;
 
 enum class Property : uint32_t {
     Rotate, X, Y, ScaleX, ScaleY, ShearX, ShearY, Inherit, SlotColor, Attachment, DrawOrder, Deform, IkConstraint,
-    TransformConstraint, PathPosition, PathSpacing, PathMix
+    TransformConstraint, PathPosition, PathSpacing, PathMix, PhysicsInertia, PhysicsStrength, PhysicsDamping, PhysicsMass,
+    PhysicsWind, PhysicsGravity, PhysicsMix, PhysicsReset, Sequence
 };
 
 constexpr uint64_t makePropertyId(Property property, int index) {

@@ -7,33 +7,59 @@
 namespace engine {
 
 namespace {
-LogSink& sink() {
-    static LogSink current;
+
+LogLineSink& sink() {
+    static LogLineSink current;
     return current;
 }
-} // namespace
 
-void log(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
+std::string format(const char* pattern, va_list args) {
     va_list copy;
     va_copy(copy, args);
-    const int length = std::vsnprintf(nullptr, 0, format, copy);
+    const int length = std::vsnprintf(nullptr, 0, pattern, copy);
     va_end(copy);
-    std::string line;
-    if (length > 0) {
-        std::vector<char> buffer(static_cast<size_t>(length) + 1);
-        std::vsnprintf(buffer.data(), buffer.size(), format, args);
-        line.assign(buffer.data(), static_cast<size_t>(length));
+    if (length <= 0) {
+        return {};
     }
-    va_end(args);
+    std::vector<char> buffer(static_cast<size_t>(length) + 1);
+    std::vsnprintf(buffer.data(), buffer.size(), pattern, args);
+    return {buffer.data(), static_cast<size_t>(length)};
+}
+
+void write(LogLine line) {
     if (sink()) {
         sink()(line);
     } else {
-        std::fprintf(stderr, "%s\n", line.c_str());
+        std::fprintf(stderr, "%s\n", line.joined().c_str());
     }
 }
 
-void setLogSink(LogSink s) { sink() = std::move(s); }
+} // namespace
+
+void log(const char* pattern, ...) {
+    va_list args;
+    va_start(args, pattern);
+    std::string text = format(pattern, args);
+    va_end(args);
+    write({{}, LogPriority::Debug, std::move(text)});
+}
+
+void logAs(const char* tag, LogPriority priority, const char* pattern, ...) {
+    va_list args;
+    va_start(args, pattern);
+    std::string text = format(pattern, args);
+    va_end(args);
+    write({tag, priority, std::move(text)});
+}
+
+void setLogSink(LogSink s) {
+    if (s) {
+        sink() = [joinedSink = std::move(s)](const LogLine& line) { joinedSink(line.joined()); };
+    } else {
+        sink() = nullptr;
+    }
+}
+
+void setLogLineSink(LogLineSink s) { sink() = std::move(s); }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/EncodedImageSize.h"
 #include "engine/render/GlDevice.h"
+#include "engine/render/PngDecoder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -42,12 +43,8 @@ void logTooLarge(const std::string& name, int64_t width, int64_t height) {
         static_cast<long long>(width), static_cast<long long>(height), Texture::kMaximumSide);
 }
 
-// `tiff`: the decoder gave premultiplied colour.
+// `decoded` is not null; `tiff`: the decoder gave premultiplied colour.
 Texture* fromDecoded(SDL_Surface* decoded, bool tiff, const std::string& name) {
-    if (decoded == nullptr) {
-        log("Texture: cannot decode '%s': %s", name.c_str(), IMG_GetError());
-        return nullptr;
-    }
     // Formats whose header we do not read are checked once decoded.
     if (!withinMaximum(decoded->w, decoded->h)) {
         logTooLarge(name, decoded->w, decoded->h);
@@ -96,13 +93,23 @@ Texture* Texture::createFromEncoded(const void* data, std::size_t size, const st
         logTooLarge(nameForLog, declared->width, declared->height);
         return nullptr;
     }
+    // PNG goes through our own reader, so that libpng's warnings reach the engine log.
+    if (isPng(data, size)) {
+        SDL_Surface* decoded = decodePng(data, size, nameForLog);
+        return decoded != nullptr ? fromDecoded(decoded, false, nameForLog) : nullptr;
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (stream == nullptr) {
         log("Texture: cannot open '%s': %s", nameForLog.c_str(), SDL_GetError());
         return nullptr;
     }
     const bool tiff = IMG_isTIF(stream) != 0;
-    return fromDecoded(IMG_Load_RW(stream, 1), tiff, nameForLog);
+    SDL_Surface* decoded = IMG_Load_RW(stream, 1);
+    if (decoded == nullptr) {
+        log("Texture: cannot decode '%s': %s", nameForLog.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    return fromDecoded(decoded, tiff, nameForLog);
 }
 
 Texture* Texture::createFromPixels(int width, int height, const uint8_t* rgba) {

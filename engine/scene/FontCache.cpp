@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 
 #include <SDL_ttf.h>
+#include <cstdint>
 #include <sys/stat.h>
 
 namespace engine {
@@ -46,7 +47,7 @@ FontCache::FontCache() {
 }
 
 FontCache::~FontCache() {
-    fonts_.clear();
+    clear();
     if (ready_) {
         TTF_Quit();
     }
@@ -54,6 +55,7 @@ FontCache::~FontCache() {
 
 void FontCache::clear() {
     fonts_.clear();
+    files_.clear();
 }
 
 std::string FontCache::resolve(const std::string& family) {
@@ -107,12 +109,28 @@ TTF_Font* FontCache::open(const std::string& path, int pointSize) {
     }
     auto& slot = fonts_[{path, pointSize}];
     if (!slot) {
-        slot.reset(TTF_OpenFont(path.c_str(), pointSize));
+        const std::vector<uint8_t>* bytes = bytesOf(path);
+        if (bytes != nullptr && bytes->size() <= static_cast<std::size_t>(INT32_MAX)) {
+            slot.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1,
+                                      pointSize));
+        }
         if (!slot && reported_.insert("<unopenable> " + path).second) {
-            log("Label: cannot open font '%s' (%s); using the default font", path.c_str(), TTF_GetError());
+            log("Label: cannot open font '%s' (%s); using the default font", path.c_str(),
+                bytes == nullptr ? "unreadable" : TTF_GetError());
         }
     }
     return slot.get();
+}
+
+const std::vector<uint8_t>* FontCache::bytesOf(const std::string& path) {
+    if (const auto found = files_.find(path); found != files_.end()) {
+        return &found->second;
+    }
+    FileUtils::FileRead read = FileUtils::readFile(path);
+    if (read.outcome != FileUtils::FileRead::Outcome::Read) {
+        return nullptr;
+    }
+    return &files_.emplace(path, std::move(read.bytes)).first->second;
 }
 
 } // namespace engine

@@ -19,7 +19,12 @@ std::optional<std::string> DesktopJavaHost::callStatic(const JavaCall& call) {
     }
     // Copied: a host method may register or remove methods while it runs.
     const Method body = found->second;
-    std::string result = body ? body(call.arguments) : std::string();
+    std::vector<std::string> arguments;
+    arguments.reserve(call.arguments.size());
+    for (const JavaValue& argument : call.arguments) {
+        arguments.push_back(argument.asText());
+    }
+    std::string result = body ? body(arguments) : std::string();
     return call.parsed.returns == JavaReturn::String ? result : std::string();
 }
 

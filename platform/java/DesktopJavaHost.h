@@ -13,7 +13,7 @@ namespace platform {
 
 class DesktopJavaHost final : public JavaHost {
 public:
-    // Gets the call's string arguments; returns the String result (ignored for other return types).
+    // Gets the call's arguments as text (JavaValue::asText); returns the String result (ignored for other return types).
     using Method = std::function<std::string(const std::vector<std::string>& arguments)>;
 
     void registerMethod(const std::string& classPath, const std::string& method, const std::string& signature,

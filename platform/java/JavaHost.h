@@ -1,6 +1,6 @@
 // JavaHost: one backend of the Java bridge: something that can run a static Java method of the host.
 // The JNI backend talks to a real JavaVM; the desktop backend is an in-process table of stand-ins.
-// Calls arrive already checked: the signature parsed, every argument a string that matches it.
+// Calls arrive already checked: the signature parsed, every argument of the type it names.
 #pragma once
 
 #include "platform/java/JniSignature.h"
@@ -16,7 +16,7 @@ struct JavaCall {
     std::string method;
     std::string signature;
     JniSignature parsed;
-    std::vector<std::string> arguments;
+    std::vector<JavaValue> arguments;
 };
 
 class JavaHost {

@@ -70,8 +70,23 @@ std::optional<std::string> JniJavaHost::callStatic(const JavaCall& call) {
     std::vector<LocalRef<jstring>> strings;
     std::vector<jvalue> values(call.arguments.size());
     for (std::size_t i = 0; i < call.arguments.size(); ++i) {
+        const JavaValue& argument = call.arguments[i];
+        switch (argument.type()) {
+        case JavaType::Int:
+            values[i].i = argument.intValue();
+            continue;
+        case JavaType::Float:
+            values[i].f = argument.floatValue();
+            continue;
+        case JavaType::Boolean:
+            values[i].z = argument.booleanValue() ? JNI_TRUE : JNI_FALSE;
+            continue;
+        case JavaType::String:
+        case JavaType::Other:
+            break;
+        }
         // Arguments may carry text from files: NewStringUTF takes valid modified UTF-8 only.
-        const std::string text = toModifiedUtf8(call.arguments[i]);
+        const std::string text = toModifiedUtf8(argument.text());
         strings.push_back(makeLocalRef(env, env->NewStringUTF(text.c_str())));
         if (clearException(env) || !strings.back()) {
             engine::log("JavaBridge: could not make a Java string for %s.%s", call.classPath.c_str(),

@@ -35,6 +35,25 @@ std::size_t typeLength(const std::string& s, std::size_t at) {
     }
 }
 
+JavaType parameterType(const std::string& signature, std::size_t at, std::size_t length) {
+    if (signature.compare(at, length, kStringType) == 0) {
+        return JavaType::String;
+    }
+    if (length != 1) {
+        return JavaType::Other;
+    }
+    switch (signature[at]) {
+    case 'I':
+        return JavaType::Int;
+    case 'F':
+        return JavaType::Float;
+    case 'Z':
+        return JavaType::Boolean;
+    default:
+        return JavaType::Other;
+    }
+}
+
 JavaReturn returnKind(const std::string& type) {
     if (type == "V") {
         return JavaReturn::Void;
@@ -64,9 +83,7 @@ std::optional<JniSignature> JniSignature::parse(const std::string& signature) {
         if (length == 0) {
             return std::nullopt;
         }
-        ++result.parameterCount;
-        result.allParametersAreStrings =
-            result.allParametersAreStrings && signature.compare(at, length, kStringType) == 0;
+        result.parameters.push_back(parameterType(signature, at, length));
         at += length;
     }
     if (at >= signature.size()) {

@@ -12,7 +12,7 @@ LOCAL_SRC_FILES := \
     $(wildcard $(ROOT)/skeleton/*.cpp) \
     $(wildcard $(ROOT)/platform/java/*.cpp) \
     $(wildcard $(ROOT)/Classes/*.cpp) \
-    JniEntryPoints.cpp NativeGame.cpp
+    AndroidLogSink.cpp JniEntryPoints.cpp NativeGame.cpp
 LOCAL_CFLAGS := -Wall -Wextra
 LOCAL_LDLIBS := -llog -landroid -lz -lGLESv2
 LOCAL_SHARED_LIBRARIES := SDL2 SDL2_image SDL2_ttf SDL2_mixer

@@ -1,42 +1,19 @@
 // The native methods the host calls: JNI_OnLoad, the GL renderer's natives, and AndroidJNI's natives.
 // Each only unpacks Java values (every local reference and string released) and hands them to NativeGame.
 #include "engine/base/Log.h"
-#include "platform/java/HostEnvironment.h"
 #include "platform/java/JavaBridge.h"
 #include "platform/java/JniJavaHost.h"
 #include "platform/java/JniRefs.h"
+#include "proj.android/jni/AndroidLogSink.h"
 #include "proj.android/jni/NativeGame.h"
 
 #include <jni.h>
 
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#ifdef __ANDROID__
-#include <android/log.h>
-#endif
-
 namespace {
-
-// Writes to the platform log, and offers the line to the host's helper (a host without the method
-// ignores it). A line logged while forwarding is not forwarded again.
-void hostLogSink(const std::string& line) {
-#ifdef __ANDROID__
-    __android_log_print(ANDROID_LOG_DEBUG, "SnugglePawsGala", "%s", line.c_str());
-#else
-    std::fprintf(stderr, "%s\n", line.c_str());
-#endif
-    thread_local bool forwarding = false;
-    if (forwarding) {
-        return;
-    }
-    forwarding = true;
-    platform::JavaBridge::callStaticMethod(platform::HostEnvironment::kHelperClass, "onLog", "(Ljava/lang/String;)V",
-                                           {line});
-    forwarding = false;
-}
 
 std::vector<engine::TouchPoint> touchPoints(JNIEnv* env, jintArray ids, jfloatArray xs, jfloatArray ys) {
     std::vector<engine::TouchPoint> points;
@@ -70,7 +47,7 @@ extern "C" {
 
 JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     platform::JavaBridge::setHost(std::make_unique<platform::JniJavaHost>(vm));
-    engine::setLogSink(hostLogSink);
+    engine::setLogLineSink(android_log::write);
     return JNI_VERSION_1_4;
 }
 

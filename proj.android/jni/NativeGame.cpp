@@ -2,12 +2,14 @@
 
 #include "Classes/GameApplication.h"
 #include "Classes/demoClass.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/FrameTime.h"
 #include "engine/base/Log.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/render/GlRenderBackend.h"
 #include "engine/scene/Director.h"
+#include "platform/java/HostAudioBackend.h"
 #include "platform/java/HostEnvironment.h"
 
 namespace {
@@ -43,6 +45,8 @@ void NativeGame::surfaceCreated(int width, int height) {
         if (const auto writable = platform::HostEnvironment::writablePath()) {
             files.setWritablePath(*writable);
         }
+        // The host owns the sound device: no SDL audio here.
+        engine::AudioEngine::getInstance().setBackend(std::make_unique<platform::HostAudioBackend>());
         director.setFrameSize(static_cast<float>(width), static_cast<float>(height));
         director.setViewReady(true);
         application_ = std::make_unique<GameApplication>();

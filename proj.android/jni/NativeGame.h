@@ -1,6 +1,7 @@
 // NativeGame: the library's side of the host's native calls. It owns the one GameApplication, the
 // GL ES 2 renderer that draws into the host's surface, and the queue through which calls from other
-// Java threads reach the game thread. The host makes its GL context current on the thread that calls
+// Java threads reach the game thread. Sound goes to the host's audio class; assets are read from the
+// host's asset root into memory and decoded there; no SDL subsystem is started. The host makes its GL context current on the thread that calls
 // surfaceCreated and renderFrame. The JNI functions in this folder only unpack Java values and call it.
 #pragma once
 

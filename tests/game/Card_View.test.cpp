@@ -1,6 +1,6 @@
 // The invitation card through the game driver: the node table, the three steps and their locks, the
 // wording on each design, the sticker shelf and the drag, the completion, and a whole play-through by
-// touch. With SNUGGLE_CARD_SHOTS=<folder> set, frames of every design with every wording, the open
+// touch. With SNUGGLE_REVIEW_SHOTS=<folder> set, frames of every design with every wording, the open
 // shelf and a finished card are written there for review (at 1024x768 and 1136x640, in "en" and "de").
 #include "Classes/Card_View.h"
 #include "Classes/DesignScale.h"
@@ -694,39 +694,37 @@ TEST(CardPlayThrough, TouchesAloneDesignTheCardCompleteThePhaseAndWalkOn) {
     }
 }
 
-// Frames for review; skipped unless SNUGGLE_CARD_SHOTS names a folder.
+// Frames for review; skipped unless SNUGGLE_REVIEW_SHOTS names a folder.
 TEST(CardShots, EveryDesignWithEveryWordingTheShelfAndAFinishedCard) {
-    const char* folder = std::getenv("SNUGGLE_CARD_SHOTS");
-    if (folder == nullptr || *folder == '\0') {
-        GTEST_SKIP() << "SNUGGLE_CARD_SHOTS is not set";
+    const std::string folder = reviewFolder();
+    if (folder.empty()) {
+        GTEST_SKIP() << "SNUGGLE_REVIEW_SHOTS is not set";
     }
-    std::filesystem::create_directories(folder);
     for (const DriverOptions& options : {device("en"), device("en", 1136, 640), device("de"),
                                          device("de", 1136, 640)}) {
         GameDriver game(options);
         ASSERT_TRUE(game.launch());
         auto* card = openScreen<Card_View>(game, SceneId::Card_View);
         ASSERT_NE(card, nullptr);
-        const std::string prefix = std::string(folder) + "/" + std::to_string(options.width) + "_" + options.language;
+        const std::string prefix = "card-" + std::to_string(options.width) + "_" + options.language;
         const auto tapNode = [&](const engine::Node* node, double wait) {
             const engine::Vec2 p = onScreen(node);
             game.tap(p.x, p.y);
             game.advance(wait);
         };
         game.advance(0.5);
-        ASSERT_TRUE(game.saveFrame(prefix + "_start.png"));
+        keepReviewPicture(game, prefix + "_start");
         for (int design = 1; design <= 5; ++design) {
             tapNode(card->getCardButton(), 0.7);
             for (int layout = 1; layout <= 5; ++layout) {
                 tapNode(card->getTextButton(), 1.5); // the sparkle over the card has faded
-                ASSERT_TRUE(game.saveFrame(prefix + "_d" + std::to_string(design) + "_l" + std::to_string(layout) +
-                                           ".png"));
+                keepReviewPicture(game, prefix + "_d" + std::to_string(design) + "_l" + std::to_string(layout));
             }
         }
         tapNode(card->getCardButton(), 0.7);
         tapNode(card->getTextButton(), 0.6);
         tapNode(card->getStickerButton(), 1.8);
-        ASSERT_TRUE(game.saveFrame(prefix + "_shelf.png"));
+        keepReviewPicture(game, prefix + "_shelf");
         const engine::Vec2 middle = onScreen(card->getCardPicture());
         for (int i = 0; i < 3; ++i) {
             const engine::Vec2 from = onScreen(card->getThumbnail(i));
@@ -737,7 +735,7 @@ TEST(CardShots, EveryDesignWithEveryWordingTheShelfAndAFinishedCard) {
             game.release(to.x, to.y);
         }
         tapNode(card->getCloseButton(), 2.0);
-        ASSERT_TRUE(game.saveFrame(prefix + "_done.png"));
+        keepReviewPicture(game, prefix + "_done");
     }
 }
 

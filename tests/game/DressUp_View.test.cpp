@@ -3,7 +3,9 @@
 #include "Classes/ParticleSetup.h"
 #include "Classes/SettingPanel.h"
 #include "Classes/SkeletonSprite.h"
+#include "engine/base/Ref.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
@@ -243,6 +245,10 @@ TEST(DressUp_View, DoneDuringTheEntryLeavesTheTabsAndThePanelParkedAndEveryThumb
                                      "WOW YOU LOOK SO PRETTY NOW .mp3"}),
                   1u);
         EXPECT_TRUE(view->getParticles()->isPhaseBurst());
+        // The lock the entry would have cleared is cleared all the same: share and back answer.
+        EXPECT_FALSE(view->isBusy());
+        tapOn(game, view->getShareButton());
+        EXPECT_TRUE(view->isShareBusy());
     }
 }
 
@@ -400,6 +406,39 @@ TEST(DressUp_View, TheWornCapAndGogglesShowWhereTheirFlightsLand) {
             << "cap at " << cap.x << ", " << cap.y << " for a flight to " << capTarget.x << ", " << capTarget.y;
         // The goggles' flight ends on the face.
         EXPECT_GT(alphaUnder(view->getPet().face, view->getTarget(Category::Goggles)), 0.5);
+    }
+}
+
+// Objects alive beside the texture cache's own: what a scene holds that the cache does not.
+std::size_t liveBesideTheCache() {
+    return engine::Ref::liveObjectCount() - engine::TextureCache::getInstance().size();
+}
+
+TEST(DressUp_View, AShareStillPendingWhenTheSceneIsLeftNeitherRunsNorTakesTheHubsTexturesOutOfTheCache) {
+    std::size_t settledWithoutShare = 0;
+    for (const bool sharePending : {false, true}) {
+        SCOPED_TRACE(sharePending ? "share pending" : "no share");
+        GameDriver game;
+        ASSERT_TRUE(game.launch());
+        DressUp_View* view = openDressUp(game, 1);
+        ASSERT_NE(view, nullptr);
+        game.advance(kEntry);
+        tapOn(game, view->getDoneButton());
+        game.advance(1.0);
+        game.clearTrace();
+        if (sharePending) {
+            tapOn(game, view->getShareButton());
+            game.frames(1);
+        }
+        tapOn(game, view->getHomeButton());
+        game.advance(4.0);
+        ASSERT_EQ(game.runningSceneName(), "Level_Selection");
+        EXPECT_EQ(game.count(TraceKind::Host, "SaveImageAndroidJNI Image_Save.png"), 0u);
+        if (!sharePending) {
+            settledWithoutShare = liveBesideTheCache();
+        } else {
+            EXPECT_EQ(liveBesideTheCache(), settledWithoutShare);
+        }
     }
 }
 

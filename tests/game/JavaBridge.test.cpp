@@ -10,30 +10,32 @@
 namespace {
 
 using platform::JavaReturn;
+using platform::JavaType;
 using platform::JniSignature;
 
 TEST(JniSignature, ReadsParametersAndReturnKinds) {
     const struct {
         const char* text;
-        int parameters;
-        bool allStrings;
+        std::vector<JavaType> parameters;
         JavaReturn returns;
     } cases[] = {
-        {"()V", 0, true, JavaReturn::Void},
-        {"(Ljava/lang/String;)V", 1, true, JavaReturn::Void},
-        {"(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;", 2, true, JavaReturn::String},
-        {"()Lcom/snugglepaws/gala/snugglepawsgala;", 0, true, JavaReturn::Object},
-        {"(I[FLjava/lang/Object;)Z", 3, false, JavaReturn::Boolean},
-        {"([[Ljava/lang/String;)I", 1, false, JavaReturn::Int},
-        {"()[I", 0, true, JavaReturn::Object},
-        {"()J", 0, true, JavaReturn::OtherPrimitive},
+        {"()V", {}, JavaReturn::Void},
+        {"(Ljava/lang/String;)V", {JavaType::String}, JavaReturn::Void},
+        {"(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;", {JavaType::String, JavaType::String},
+         JavaReturn::String},
+        {"()Lcom/snugglepaws/gala/snugglepawsgala;", {}, JavaReturn::Object},
+        {"(I[FLjava/lang/Object;)Z", {JavaType::Int, JavaType::Other, JavaType::Other}, JavaReturn::Boolean},
+        {"(IFZLjava/lang/String;J)V",
+         {JavaType::Int, JavaType::Float, JavaType::Boolean, JavaType::String, JavaType::Other}, JavaReturn::Void},
+        {"([[Ljava/lang/String;)I", {JavaType::Other}, JavaReturn::Int},
+        {"()[I", {}, JavaReturn::Object},
+        {"()J", {}, JavaReturn::OtherPrimitive},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const auto parsed = JniSignature::parse(c.text);
         ASSERT_TRUE(parsed);
-        EXPECT_EQ(parsed->parameterCount, c.parameters);
-        EXPECT_EQ(parsed->allParametersAreStrings, c.allStrings);
+        EXPECT_EQ(parsed->parameters, c.parameters);
         EXPECT_EQ(parsed->returns, c.returns);
     }
     for (const char* bad :
@@ -94,6 +96,26 @@ TEST_F(JavaBridgeTest, RefusesArgumentsThatDoNotFitTheSignatureWithALogLine) {
     EXPECT_FALSE(platform::JavaBridge::callStaticStringMethod("a/B", "one", "(Ljava/lang/String;)V", {"a"}));
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(logged.size(), 4u);
+}
+
+TEST_F(JavaBridgeTest, PassesIntsFloatsAndBooleansOnlyWhereTheSignatureNamesThem) {
+    std::vector<std::string> received;
+    host->registerMethod("a/B", "play", "(ILjava/lang/String;ZF)V", [&](const std::vector<std::string>& args) {
+        received = args;
+        return std::string();
+    });
+    EXPECT_TRUE(platform::JavaBridge::callStaticMethod("a/B", "play", "(ILjava/lang/String;ZF)V",
+                                                       {3, "a b.mp3", true, 0.5F}));
+    EXPECT_EQ(received, (std::vector<std::string>{"3", "a b.mp3", "true", "0.5"}));
+    EXPECT_TRUE(logged.empty());
+    // Each argument of the wrong kind for its place: refused before the host sees it.
+    EXPECT_FALSE(platform::JavaBridge::callStaticMethod("a/B", "play", "(ILjava/lang/String;ZF)V",
+                                                        {true, "a b.mp3", true, 0.5F}));
+    EXPECT_FALSE(platform::JavaBridge::callStaticMethod("a/B", "play", "(ILjava/lang/String;ZF)V",
+                                                        {3, "a b.mp3", 1, 0.5F}));
+    EXPECT_FALSE(platform::JavaBridge::callStaticMethod("a/B", "play", "(ILjava/lang/String;ZF)V",
+                                                        {3, "a b.mp3", true, 1}));
+    EXPECT_EQ(logged.size(), 3u);
 }
 
 TEST_F(JavaBridgeTest, WithoutAHostEveryCallFindsNothing) {

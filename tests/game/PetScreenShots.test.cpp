@@ -1,4 +1,4 @@
-// Pictures of the pet scenes for review: with SNUGGLE_SCREEN_SHOTS=<folder> set, the selection with
+// Pictures of the pet scenes for review: with SNUGGLE_REVIEW_SHOTS=<folder> set, the selection with
 // stored outfits and every pet in a full outfit in the dress-up scene are written there, at the
 // tablet and the phone size. Without it the test is skipped.
 #include "Classes/Charecter_Selection.h"
@@ -9,8 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -20,11 +19,9 @@ struct Size {
 };
 
 TEST(PetScreenShots, SelectionAndDressUpInFullOutfits) {
-    const char* folder = std::getenv("SNUGGLE_SCREEN_SHOTS");
-    if (folder == nullptr || *folder == '\0') {
-        GTEST_SKIP() << "set SNUGGLE_SCREEN_SHOTS to a folder to write the pictures";
+    if (reviewFolder().empty()) {
+        GTEST_SKIP() << "set SNUGGLE_REVIEW_SHOTS to a folder to write the pictures";
     }
-    std::filesystem::create_directories(folder);
     for (const Size size : {Size{1024, 768}, Size{1136, 640}}) {
         const std::string tag = std::to_string(size.width) + "x" + std::to_string(size.height);
         DriverOptions options;
@@ -39,14 +36,14 @@ TEST(PetScreenShots, SelectionAndDressUpInFullOutfits) {
         }
         ASSERT_NE(openScreen<Charecter_Selection>(game, SceneId::Charecter_Selection), nullptr);
         game.advance(1.5);
-        EXPECT_TRUE(game.saveFrame(std::string(folder) + "/selection_" + tag + ".png"));
+        keepReviewPicture(game, "pets-selection_" + tag);
         for (int pet = 1; pet <= 4; ++pet) {
             Selected_Char = pet;
             ASSERT_NE(openScreen<DressUp_View>(game, SceneId::DressUp_View), nullptr);
             for (const double at : {0.1, 3.0}) {
                 game.advance(at);
-                EXPECT_TRUE(game.saveFrame(std::string(folder) + "/dressup_" + std::to_string(pet) + "_" +
-                                           std::to_string(static_cast<int>(at * 10)) + "_" + tag + ".png"));
+                keepReviewPicture(game, "pets-dressup_" + std::to_string(pet) + "_" +
+                                            std::to_string(static_cast<int>(at * 10)) + "_" + tag);
             }
         }
     }

@@ -1,7 +1,7 @@
 // The pets phase played by touch alone, from the title screen: every tap goes to the centre of a node
 // found by its name in the running scene. The child chooses pet 1, puts on a dress, a cap and goggles,
 // takes the goggles off again, shares, presses Done, goes back to the selection and finds the outfit
-// there. With SNUGGLE_SCREEN_SHOTS=<folder> set, the key moments are written there as pictures.
+// there. With SNUGGLE_REVIEW_SHOTS=<folder> set, the key moments are written there as pictures.
 #include "Classes/Charecter_Selection.h"
 #include "Classes/DressUp_View.h"
 #include "Classes/Globals.h"
@@ -14,8 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -38,11 +36,7 @@ const engine::Node* findNamed(const engine::Node* root, const std::string& name)
 
 class PetsPhase {
 public:
-    PetsPhase(GameDriver& game, const char* shots) : game_(game), shots_(shots != nullptr ? shots : "") {
-        if (!shots_.empty()) {
-            std::filesystem::create_directories(shots_);
-        }
-    }
+    explicit PetsPhase(GameDriver& game) : game_(game) {}
 
     // Taps the centre of the named node of the running scene; false when there is none.
     bool tap(const std::string& name) {
@@ -56,21 +50,16 @@ public:
         return true;
     }
 
-    void shot(const std::string& name) {
-        if (!shots_.empty()) {
-            EXPECT_TRUE(game_.saveFrame(shots_ + "/" + name + ".png"));
-        }
-    }
+    void shot(const std::string& name) { keepReviewPicture(game_, "pets-" + name); }
 
 private:
     GameDriver& game_;
-    std::string shots_;
 };
 
 TEST(PetsPhasePlayThrough, FromTheTitleToADressedPetAndBackToTheSelectionByTouchAlone) {
     GameDriver game;
     ASSERT_TRUE(game.launch());
-    PetsPhase phase(game, std::getenv("SNUGGLE_SCREEN_SHOTS"));
+    PetsPhase phase(game);
     game.advance(4.0);
     ASSERT_EQ(game.runningSceneName(), "Main_Screen");
     ASSERT_TRUE(phase.tap("main_Play.png"));

@@ -1,19 +1,15 @@
-// The pillow fight, played through the game driver by touch. With SNUGGLE_PILLOW_SHOTS=<folder> set,
+// The pillow fight, played through the game driver by touch. With SNUGGLE_REVIEW_SHOTS=<folder> set,
 // the play-throughs keep pictures of their key moments there.
 #include "Classes/Pillow_View.h"
 #include "Classes/Globals.h"
 #include "Classes/Level_Selection.h"
 #include "Classes/SettingPanel.h"
 #include "engine/base/Ref.h"
-#include "engine/render/PngEncoder.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/ProgressTimer.h"
-#include "engine/scene/RenderTexture.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "skeleton/SkeletonAnimation.h"
 #include "tests/game/GameDriver.h"
@@ -106,27 +102,6 @@ void hintHit(GameDriver& game, const Pillow_View* view) {
 
 Pillow_View* openPillow(GameDriver& game) {
     return openScreen<Pillow_View>(game, SceneId::Pillow_View);
-}
-
-// Saves the running scene into SNUGGLE_PILLOW_SHOTS as `name`_1024x768.png and `name`_1136x640.png,
-// stretched to each window as the game shows it.
-void keepPicture(const std::string& name) {
-    const char* folder = std::getenv("SNUGGLE_PILLOW_SHOTS");
-    engine::Scene* scene = engine::Director::getInstance().getRunningScene();
-    if (folder == nullptr || scene == nullptr) {
-        return;
-    }
-    for (const auto& [width, height] : {std::pair{1024, 768}, {1136, 640}}) {
-        scene->setScale(static_cast<float>(width) / My_ScreenSize.width,
-                        static_cast<float>(height) / My_ScreenSize.height);
-        engine::RenderTexture* target = engine::RenderTexture::create(width, height);
-        if (target != nullptr && target->render(scene)) {
-            const std::string file =
-                std::string(folder) + "/" + name + "_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
-            EXPECT_TRUE(engine::savePng(file, width, height, target->getPixels().data()));
-        }
-    }
-    scene->setScale(1);
 }
 
 struct Placed {
@@ -244,6 +219,22 @@ TEST(Pillow_View, OnAPhoneTheLayerShiftsRightAndTheHintHitLandsWhereTheFingerIs)
     hintHit(game, view);
     EXPECT_EQ(view->getHeadStars()->getPosition(), (engine::Vec2{323 * sx, 536 * sy}));
     EXPECT_FLOAT_EQ(view->getHeadStars()->getScaleX(), sx);
+
+    // The toys and the ball hop their heights in points, not shrunk with the screen's height.
+    game.advance(2.5);
+    struct Hop {
+        const engine::Sprite* prop;
+        double toTop;
+        float height;
+    };
+    for (const Hop& hop : {Hop{view->getToy1(), 0.15, 30}, Hop{view->getToy2(), 0.16, 30},
+                           Hop{view->getBall(), 0.2, 50}}) {
+        const float restY = hop.prop->getPositionY();
+        tapLayerPoint(game, view, hop.prop->getPosition());
+        game.advance(hop.toTop);
+        EXPECT_NEAR(hop.prop->getPositionY() - restY, hop.height, 1.5);
+        game.advance(1);
+    }
 }
 
 TEST(Pillow_View, TheOpeningVoicesAndTheBackKeyComeOnTimeWhateverTheChildDoes) {
@@ -356,6 +347,15 @@ TEST(Pillow_View, DraggingThePillowHidesThePanelUntilTheTouchEndsOrIsCancelled) 
         EXPECT_FLOAT_EQ(view->getPillow()->getScaleX(), 1);
         EXPECT_EQ(game.count(TraceKind::Log, "ccp(POSX*640,POSY*450)"), 1u);
         EXPECT_EQ(game.count(TraceKind::Sound, kHit), 0u);
+
+        // Picked up again at once, while the first squeeze still runs, the pillow follows the finger.
+        game.press(640, 450);
+        game.release(640, 450);
+        game.press(640, 450);
+        EXPECT_TRUE(view->isDraggingPillow());
+        game.move(700, 500);
+        EXPECT_EQ(view->getPillow()->getPosition(), (engine::Vec2{700, 500}));
+        game.release(700, 500);
     }
 }
 
@@ -374,7 +374,7 @@ TEST(Pillow_View, TheHintStageWaitsForItsHitWhichTeachesWithoutScoring) {
     EXPECT_EQ(view->getPet(1)->getPosition(), (engine::Vec2{280, 256}));
     EXPECT_FLOAT_EQ(view->getPet(1)->getScaleX(), 0.6f);
     EXPECT_EQ(view->getHitTarget()->getPosition(), (engine::Vec2{323, 456}));
-    keepPicture("hint_ring");
+    keepReviewPicture(game, "pillow-hint_ring");
 
     // No time limit, and a tap that misses pet 1 plays and shows nothing.
     game.advance(20);
@@ -452,7 +452,7 @@ TEST(Pillow_View, EarlyTapsAndSecondTapsAreMissesAndMissVoicesWaitTheirTurn) {
     EXPECT_EQ(view->getHitCount(), 1);
     EXPECT_FLOAT_EQ(view->getProgressBar()->getPercentage(), 6.66f);
     const engine::Vec2 hitPoint = view->getPillow()->getPosition();
-    keepPicture("hit_stars");
+    keepReviewPicture(game, "pillow-hit_stars");
     game.advance(0.5);
     game.clearTrace();
     const std::size_t afterHit = feathersIn(view);
@@ -469,9 +469,9 @@ TEST(Pillow_View, EarlyTapsAndSecondTapsAreMissesAndMissVoicesWaitTheirTurn) {
     const auto missAt = [&](int spot) { game.tap(kEmptySpots[spot].x, kEmptySpots[spot].y); };
     missAt(0);
     EXPECT_GT(view->getMissedLabel()->getNumberOfRunningActions(), 0u);
-    keepPicture("miss_feathers_start");
+    keepReviewPicture(game, "pillow-miss_feathers_start");
     game.advance(0.4);
-    keepPicture("miss_feathers");
+    keepReviewPicture(game, "pillow-miss_feathers");
     game.advance(1.1);
     EXPECT_EQ(view->getMissedLabel()->getNumberOfRunningActions(), 0u);
     missAt(1);
@@ -528,7 +528,7 @@ TEST(Pillow_View, FromTheHubFifteenHitsByTouchFillTheBarAndEndThePhaseThenTheNex
     auto* view = dynamic_cast<Pillow_View*>(game.runningLayer());
     ASSERT_NE(view, nullptr);
     game.advance(0.75); // the fade is over, pet 1 still hides
-    keepPicture("start");
+    keepReviewPicture(game, "pillow-start");
     hintHit(game, view);
 
     int previous = 0;
@@ -546,17 +546,17 @@ TEST(Pillow_View, FromTheHubFifteenHitsByTouchFillTheBarAndEndThePhaseThenTheNex
             game.tap(kEmptySpots[misses % 3].x, kEmptySpots[misses % 3].y);
             continue;
         }
-        keepPicture("pet_" + std::to_string(view->getCurrentPet()) + "_up");
+        keepReviewPicture(game, "pillow-pet_" + std::to_string(view->getCurrentPet()) + "_up");
         tapLayerPoint(game, view, centre(view->getHitTarget()));
         previous = view->getCurrentPet();
         EXPECT_EQ(animationOf(view->getPet(previous)), "Pillow_Fight");
         if (view->getHitCount() == 14) {
-            EXPECT_FLOAT_EQ(view->getProgressBar()->getPercentage(), 93.24f);
+            EXPECT_EQ(view->getProgressBar()->getPercentage(), static_cast<float>(14 * 6.66));
             EXPECT_FALSE(Settingpillow->getNextButton()->getNumberOfRunningActions() > 0);
         }
     }
     EXPECT_EQ(misses, 3);
-    EXPECT_FLOAT_EQ(view->getProgressBar()->getPercentage(), 99.9f);
+    EXPECT_EQ(view->getProgressBar()->getPercentage(), static_cast<float>(15 * 6.66)); // worked out in double
     EXPECT_EQ(view->getPillow()->getPosition(), (engine::Vec2{760, 241}));
     const double end = game.time();
     game.clearTrace();
@@ -570,7 +570,7 @@ TEST(Pillow_View, FromTheHubFifteenHitsByTouchFillTheBarAndEndThePhaseThenTheNex
     EXPECT_NE(view->getChildByName("PhaseCompleteParticle copy.plist"), nullptr);
     EXPECT_GT(Settingpillow->getNextButton()->getNumberOfRunningActions(), 0u);
     game.advance(0.5);
-    keepPicture("end");
+    keepReviewPicture(game, "pillow-end");
     const auto trace = game.trace();
     const auto closing = std::find_if(trace.begin(), trace.end(), [](const TraceEntry& entry) {
         return entry.text == "playEffect HOPE YOU ENJOYED THE GAME .mp3";

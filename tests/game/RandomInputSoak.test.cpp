@@ -20,9 +20,10 @@ namespace {
 constexpr long kEventsPerSeed = 2000;
 
 // Every screen the input reaches today: the dress-up opens from a pet chosen on the selection.
-constexpr std::array<SceneId, 8> kReachedScreens = {
-    SceneId::SplashScreen, SceneId::Main_Screen, SceneId::Level_Selection,   SceneId::Story_Screen,
-    SceneId::Card_View,    SceneId::Pillow_View, SceneId::View3_Eating_View, SceneId::Charecter_Selection,
+constexpr std::array<SceneId, 9> kReachedScreens = {
+    SceneId::SplashScreen,      SceneId::Main_Screen,         SceneId::Level_Selection,
+    SceneId::Story_Screen,      SceneId::Card_View,           SceneId::Pillow_View,
+    SceneId::View3_Eating_View, SceneId::Charecter_Selection, SceneId::DressUp_View,
 };
 
 bool generatedAssetsPresent() {

@@ -6,6 +6,12 @@
 #include "engine/scene/Node.h"
 #include "tests/game/GameDriver.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 // The screen opened at once, without a fade; null when it cannot be made. It lives while it runs.
 template <class Screen>
 Screen* openScreen(GameDriver& game, SceneId id) {
@@ -24,4 +30,22 @@ inline engine::Vec2 centre(const engine::Node* node) {
 inline void tapOn(GameDriver& game, const engine::Node* node) {
     const engine::Vec2 point = centre(node);
     game.tap(point.x, point.y);
+}
+
+// The folder named by SNUGGLE_REVIEW_SHOTS, where tests keep pictures of what they played for a person
+// to look at (made when missing); empty when unset.
+inline std::string reviewFolder() {
+    const char* folder = std::getenv("SNUGGLE_REVIEW_SHOTS");
+    if (folder == nullptr || *folder == '\0') {
+        return {};
+    }
+    std::filesystem::create_directories(folder);
+    return std::string(folder) + "/";
+}
+
+// With a review folder set, the running scene as the screen shows it now, as `name`.png there.
+inline void keepReviewPicture(const GameDriver& game, const std::string& name) {
+    if (const std::string folder = reviewFolder(); !folder.empty()) {
+        EXPECT_TRUE(game.saveFrame(folder + name + ".png")) << name;
+    }
 }

@@ -1,5 +1,5 @@
 // The refreshments phase driven through the game: layout, timers, picks, drags, feedings and the end.
-// Set SNUGGLE_EATING_SHOTS to a folder to keep pictures of the key moments at 1024x768 and 1136x640.
+// With SNUGGLE_REVIEW_SHOTS naming a folder, pictures of the key moments at 1024x768 and 1136x640 are kept there.
 #include "Classes/View3_Eating_View.h"
 #include "Classes/Globals.h"
 #include "Classes/ParticleSetup.h"
@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <regex>
 #include <string>
 
@@ -108,13 +107,6 @@ bool feedOpenWish(GameDriver& game, View& view) {
     game.release(finger.x, finger.y);
     game.frames(1);
     return view.getWishes().fedCount() == before + 1;
-}
-
-void saveShot(GameDriver& game, const std::string& name) {
-    if (const char* folder = std::getenv("SNUGGLE_EATING_SHOTS")) {
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(game.saveFrame(std::string(folder) + "/" + name + ".png"));
-    }
 }
 
 struct Placed {
@@ -270,7 +262,7 @@ TEST(View3_Eating_View, VoiceBackKeyFirstBubbleWithTheHintHandAndIdleSetsFollowT
     EXPECT_FLOAT_EQ(view->getHintHand()->getScaleX(), 0.6f);
     EXPECT_GT(view->getHintHand()->getPositionX(), 0);
     EXPECT_LT(view->getHintHand()->getPositionX(), 1024);
-    saveShot(game, "first-bubble-1024x768");
+    keepReviewPicture(game, "refreshments-first-bubble-1024x768");
 
     game.backKey();
     game.advance(1.1);
@@ -395,7 +387,7 @@ TEST(View3_Eating_View, AWishedPiecePassesOtherGuestsAndIsEatenTheMomentItTouche
         return dynamic_cast<const engine::ParticleSystem*>(node) != nullptr && node->getLocalZOrder() == 0;
     });
     EXPECT_EQ(burstAdded, burst);
-    saveShot(game, "eating-1024x768");
+    keepReviewPicture(game, "refreshments-eating-1024x768");
     game.move(finger.x + 40, finger.y);
     game.release(finger.x + 40, finger.y);
     game.advance(1.0);
@@ -487,7 +479,7 @@ void playWholePhase(GameDriver& game, const std::string& size) {
     View* view = openEating(game);
     ASSERT_NE(view, nullptr);
     game.advance(4.6);
-    saveShot(game, "first-bubble-" + size);
+    keepReviewPicture(game, "refreshments-first-bubble-" + size);
     for (int feeding = 1; feeding <= 25; ++feeding) {
         SCOPED_TRACE(feeding);
         ASSERT_TRUE(feedOpenWish(game, *view));
@@ -538,7 +530,7 @@ void playWholePhase(GameDriver& game, const std::string& size) {
     EXPECT_NEAR(game.time() - fedAt, 3.1, 0.05);
     EXPECT_GT(Settingeating->getNextButton()->getNumberOfRunningActions(), 0u);
     game.advance(1.0);
-    saveShot(game, "end-" + size);
+    keepReviewPicture(game, "refreshments-end-" + size);
     game.advance(4.0);
     EXPECT_EQ(wishingGuest(*view), 0);
     EXPECT_EQ(countMatching(game.lines(TraceKind::Log), kOpened), 0u);

@@ -53,6 +53,11 @@ public final class HostTest {
                                          "sendScreen snugglepawsgala_Main_Screen")));
 
         frames(70);
+        check("the title screen is heard through the host's audio class: the looping music, then the title voice",
+              audioCalls().equals(List.of("playBackgroundMusic MUSIC.mp3 true", "setBackgroundMusicVolume 1.0",
+                                          "stopAllEffects", "playEffect 1 SNUGGLEPAWSGALA.mp3 false")));
+        check("the analytics lines show under their own tag at debug priority",
+              GameHelper.logcat("GoogleAnalyticsJni").equals(List.of("D/GoogleAnalyticsJni: called")));
         if (lacksShowMore) {
             check("a host without showMore: the game runs on to the pop-up call",
                   count(is("mainScreenTrue")) == 1 && count(is("showMore")) == 0);
@@ -82,6 +87,8 @@ public final class HostTest {
         AndroidJNI.saveShareCallback();
         frames(1);
         check("the share callback is logged", count(is("log Sharing Done")) == 1);
+        check("the game's own lines show under the game's tag",
+              GameHelper.logcat("SnugglePawsGala").contains("D/SnugglePawsGala: Sharing Done"));
 
         final double litBefore = gl ? EglSurface.litShare() : 0;
         if (gl) {
@@ -135,6 +142,11 @@ public final class HostTest {
         GameRenderer.nativeOnResume();
         frames(5);
         check("pause and resume keep the main screen", count(starts("sendScreen")) == 1);
+        final List<String> heard = audioCalls();
+        check("the host pauses the music in the background and resumes it on return",
+              heard.subList(heard.size() - 2, heard.size())
+                  .equals(List.of("pauseBackgroundMusic", "resumeBackgroundMusic")));
+        check("no SDL subsystem was started inside the host", SdlProbe.startedSubsystems() == 0);
 
         EglSurface.destroy();
         System.out.println(passed + " passed, " + failed + " failed");
@@ -166,9 +178,16 @@ public final class HostTest {
         }
     }
 
-    /** What the game asked of the host, without its log lines. */
+    /** What the game asked of the host, without its log lines and its sound. */
     private static List<String> hostCalls() {
-        return HostRecorder.snapshot().stream().map(call -> call.what).filter(what -> !what.startsWith("log ")).toList();
+        return HostRecorder.snapshot().stream().map(call -> call.what)
+            .filter(what -> !what.startsWith("log ") && !what.startsWith("audio ")).toList();
+    }
+
+    /** What the game asked of the host's audio class, each call without its "audio " prefix. */
+    private static List<String> audioCalls() {
+        return HostRecorder.snapshot().stream().map(call -> call.what).filter(what -> what.startsWith("audio "))
+            .map(what -> what.substring("audio ".length())).toList();
     }
 
     private static Predicate<HostRecorder.Call> is(String what) {
