@@ -10,13 +10,19 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
 namespace {
 
-// Showing every frame would spend most of the run uploading pictures; one frame in this many is shown.
-constexpr long kShowEvery = 2;
+// Watched, the walk goes at the speed of a device: a frame is shown when its 1/60 s comes, and skipped
+// when drawing has fallen behind. Tested (held at pictures), it goes as fast as it can and shows one
+// frame in this many, since drawing each one for the canvas is most of the work.
+constexpr double kFrameMs = 1000.0 / 60;
+constexpr long kTestShowsEvery = 8;
+// Even far behind, the page gets a frame (and its turn) this often.
+constexpr double kLongestUnshownMs = 100;
 // How long the scene change the walk ends with needs to finish (and be pictured), as on the desktop.
 constexpr double kLastSceneSettles = 1.6;
 constexpr const char* kGalleryDir = "/gallery";
@@ -32,8 +38,9 @@ EM_JS(int, page_picture_held, (), { return window.snuggle && window.snuggle.pict
 // Shows the run in the canvas and stops at each new gallery picture while the page holds it.
 class PictureWatch {
 public:
-    PictureWatch(GameDriver& game, const Gallery& gallery)
-        : game_(game), gallery_(gallery), view_(game.surfaceWidth(), game.surfaceHeight()) {
+    PictureWatch(GameDriver& game, const Gallery& gallery, bool realTime)
+        : game_(game), gallery_(gallery), view_(game.surfaceWidth(), game.surfaceHeight()), realTime_(realTime),
+          startMs_(emscripten_get_now()) {
         listener_ = game_.addFrameListener([this] { afterFrame(); });
     }
     ~PictureWatch() { game_.removeListener(listener_); }
@@ -58,7 +65,15 @@ public:
 
 private:
     void afterFrame() {
-        if (game_.frameCount() % kShowEvery == 0) {
+        if (realTime_) {
+            const double dueMs = startMs_ + static_cast<double>(game_.frameCount()) * kFrameMs;
+            const double nowMs = emscripten_get_now();
+            if (dueMs - nowMs > -kFrameMs || nowMs - lastShownMs_ > kLongestUnshownMs) {
+                view_.show(game_.captureFrame(), game_.surfaceWidth(), game_.surfaceHeight());
+                lastShownMs_ = emscripten_get_now();
+                platform::CanvasView::yield(static_cast<int>(std::max(0.0, dueMs - lastShownMs_)));
+            }
+        } else if (game_.frameCount() % kTestShowsEvery == 0) {
             view_.show(game_.captureFrame(), game_.surfaceWidth(), game_.surfaceHeight());
         }
         check();
@@ -67,6 +82,9 @@ private:
     GameDriver& game_;
     const Gallery& gallery_;
     platform::CanvasView view_;
+    bool realTime_;
+    double startMs_;
+    double lastShownMs_ = 0;
     std::size_t reported_ = 0;
     int listener_ = 0;
 };
@@ -80,7 +98,7 @@ bool WebAutoplay::run(uint64_t seed, bool holdAtPictures) {
     GameDriver game(options);
     // The gallery's listener comes first, so a picture it takes at a frame's end is seen that frame.
     Gallery gallery(game, kGalleryDir);
-    PictureWatch watch(game, gallery);
+    PictureWatch watch(game, gallery, !holdAtPictures);
     Player player(game, [&](const std::string& caption) {
         gallery.shot(caption);
         watch.check();
