@@ -1,12 +1,17 @@
-# The two user commands, `make play` and `make test`, plus `make bench`, `make gallery` and `make soak`.
+# The two user commands, `make play` and `make test`, plus `make bench`, `make gallery` and `make soak`,
+# and the browser build (`make web`, `make web-serve`).
 JOBS  ?= $(shell nproc)
 ARGS  ?=
 CMAKE ?= cmake
 
-.PHONY: play test bench gallery soak deps build build-asan build-fuzz test-main test-asan test-fuzz assets-sheet clean
+.PHONY: play test bench gallery soak deps web-deps build web web-assets web-serve test-web build-asan build-fuzz \
+	test-main test-asan test-fuzz assets-sheet clean
 
 deps:
 	@scripts/install-deps.sh
+
+web-deps:
+	@scripts/install-deps.sh web
 
 build: deps
 	@$(CMAKE) -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -34,7 +39,11 @@ build-fuzz: deps
 test-fuzz: build-fuzz
 	scripts/run-fuzzers.sh build-fuzz
 
-test: test-main test-asan test-fuzz
+# Headless Chromium plays the browser build and compares it with the native build's pictures.
+test-web: web build
+	node tests/web/browser-test.mjs build-web build/proj.linux/snuggle-paws-gala build-web/browser-test
+
+test: test-main test-asan test-fuzz test-web
 
 bench: build
 	scripts/run-benchmarks.sh build
@@ -57,5 +66,24 @@ soak: build
 assets-sheet: build
 	@$(CMAKE) --build build --target assets-sheet
 
+# The browser build: the libraries come from a cache outside the clone (scripts/web-deps.sh), the assets
+# from the native generator.
+WEB_PORT ?= 8080
+web-assets: deps
+	@$(CMAKE) -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@$(CMAKE) --build build --target assets -j $(JOBS)
+
+web: web-deps web-assets
+	@prefix=$$(scripts/web-deps.sh) && prefix=$$(echo "$$prefix" | tail -n 1) && export NODE_PATH=/usr/share/nodejs \
+		PKG_CONFIG_LIBDIR=$$prefix/lib/pkgconfig PKG_CONFIG_PATH= && \
+		emcmake $(CMAKE) -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DSNUGGLE_TESTS=OFF -DSNUGGLE_BENCH=OFF \
+			-DSNUGGLE_ASSETS=OFF -DSNUGGLE_ASSET_DIR=$(CURDIR)/build/assets \
+			-DCMAKE_FIND_ROOT_PATH=$$prefix -DCMAKE_PREFIX_PATH=$$prefix >/dev/null && \
+		$(CMAKE) --build build-web -j $(JOBS)
+	@echo "web: build-web/index.html ($$(du -ch build-web/index.html build-web/index.js build-web/index.wasm build-web/index.data | tail -n 1 | cut -f1))"
+
+web-serve: web
+	scripts/web-serve.py build-web $(WEB_PORT)
+
 clean:
-	rm -rf build build-asan build-fuzz
+	rm -rf build build-asan build-fuzz build-web

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build, the tests and the asset generator need.
-# Quick and silent when everything is already present.
+# Quick and silent when everything is already present. `install-deps.sh web` adds what the browser
+# build and its test need (emscripten, Chromium and its WebDriver, dpkg-source for the libraries).
 set -euo pipefail
 
 packages=(
@@ -17,6 +18,9 @@ packages=(
     fonts-cantarell fonts-quicksand fonts-comfortaa fonts-league-spartan fonts-sil-andika
     fonts-linuxlibertine
 )
+if [ "${1:-}" = "web" ]; then
+    packages+=(emscripten chromium chromium-driver dpkg-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,19 +1,8 @@
 #include "engine/audio/RecordingAudioBackend.h"
 
-#include <charconv>
+#include "engine/base/NumberText.h"
 
 namespace engine {
-
-namespace {
-
-// The shortest text that reads back to the same float: 0.5, 0.1, 1.
-std::string volumeText(float volume) {
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, volume);
-    return error == std::errc() ? std::string(buffer, end) : std::string("?");
-}
-
-} // namespace
 
 RecordingAudioBackend::RecordingAudioBackend(std::function<double()> clock) : clock_(std::move(clock)) {}
 
@@ -34,7 +23,7 @@ void RecordingAudioBackend::stopMusic() {
     record("stopBackgroundMusic");
 }
 void RecordingAudioBackend::setMusicVolume(float volume) {
-    record("setBackgroundMusicVolume", volumeText(volume));
+    record("setBackgroundMusicVolume", formatFloat(volume));
 }
 
 void RecordingAudioBackend::playEffect(unsigned id, const std::string& name, const std::string& /*path*/, bool loop) {
@@ -53,7 +42,7 @@ void RecordingAudioBackend::stopAllEffects() {
     record("stopAllEffects");
 }
 void RecordingAudioBackend::setEffectsVolume(float volume) {
-    record("setEffectsVolume", volumeText(volume));
+    record("setEffectsVolume", formatFloat(volume));
 }
 
 } // namespace engine

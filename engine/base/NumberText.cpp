@@ -1,9 +1,16 @@
 #include "engine/base/NumberText.h"
 
 #include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <string>
+#include <type_traits>
+#include <utility>
 
 namespace engine {
 
@@ -32,6 +39,135 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// Digits, an optional point and digits (at least one digit in all), an optional exponent with digits.
+bool isDecimalForm(std::string_view text) {
+    std::size_t i = 0;
+    std::size_t digits = 0;
+    const auto skipDigits = [&] {
+        std::size_t count = 0;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) != 0) {
+            ++i;
+            ++count;
+        }
+        return count;
+    };
+    digits += skipDigits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        digits += skipDigits();
+    }
+    if (digits == 0) {
+        return false;
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+            ++i;
+        }
+        if (skipDigits() == 0) {
+            return false;
+        }
+    }
+    return i == text.size();
+}
+
+// The C library reads the current locale's decimal point; the texts always use '.'.
+std::string withLocalePoint(std::string text) {
+    const char* point = std::localeconv()->decimal_point;
+    const char local = point != nullptr && point[0] != '\0' && point[1] == '\0' ? point[0] : '.';
+    for (char& c : text) {
+        if (c == '.') {
+            c = local;
+        }
+    }
+    return text;
+}
+
+// strtod of a decimal form the caller has checked, whatever the locale; `error` is its errno.
+double readDecimal(const std::string& text, int& error) {
+    const std::string local = withLocalePoint(text);
+    errno = 0;
+    const double value = std::strtod(local.c_str(), nullptr);
+    error = errno;
+    return value;
+}
+
+// Read as T directly: going through double first can round differently.
+template <typename T>
+T readBack(const std::string& text) {
+    const std::string local = withLocalePoint(text);
+    if constexpr (std::is_same_v<T, float>) {
+        return std::strtof(local.c_str(), nullptr);
+    } else {
+        return std::strtod(local.c_str(), nullptr);
+    }
+}
+
+// A finite, positive value as its significant digits d1 d2 … and the exponent e of d1.d2… × 10^e: the
+// fewest digits that read back to the same T, correctly rounded (so the nearest such text).
+template <typename T>
+std::pair<std::string, int> shortestDigits(T value) {
+    constexpr int kMostDigits = std::numeric_limits<T>::max_digits10;
+    char buffer[64];
+    for (int precision = 1;; ++precision) {
+        std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, static_cast<double>(value));
+        std::string digits;
+        const char* c = buffer;
+        for (; *c != '\0' && *c != 'e'; ++c) {
+            if (std::isdigit(static_cast<unsigned char>(*c)) != 0) {
+                digits += *c;
+            }
+        }
+        const int exponent = *c == 'e' ? std::atoi(c + 1) : 0;
+        std::string text = digits.substr(0, 1);
+        if (digits.size() > 1) {
+            text += "." + digits.substr(1);
+        }
+        text += "e" + std::to_string(exponent);
+        if (precision >= kMostDigits || readBack<T>(text) == value) {
+            while (digits.size() > 1 && digits.back() == '0') {
+                digits.pop_back();
+            }
+            return {digits, exponent};
+        }
+    }
+}
+
+// Plain digits or the exponent form, whichever is shorter; plain on a tie.
+template <typename T>
+std::string formatShortest(T value) {
+    if (std::isnan(value)) {
+        return "nan";
+    }
+    if (std::isinf(value)) {
+        return value < 0 ? "-inf" : "inf";
+    }
+    const std::string sign = std::signbit(value) ? "-" : "";
+    if (value == 0) {
+        return sign + "0";
+    }
+    const auto [digits, exponent] = shortestDigits(std::fabs(value));
+    std::string plain;
+    if (exponent < 0) {
+        plain = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    } else if (static_cast<std::size_t>(exponent) + 1 >= digits.size()) {
+        // A whole number is written with all its digits, as its exact value (no point, so no locale).
+        char whole[400];
+        std::snprintf(whole, sizeof whole, "%.0f", static_cast<double>(std::fabs(value)));
+        plain = whole;
+    } else {
+        plain = digits.substr(0, static_cast<std::size_t>(exponent) + 1) + "." +
+                digits.substr(static_cast<std::size_t>(exponent) + 1);
+    }
+    std::string scientific = digits.substr(0, 1);
+    if (digits.size() > 1) {
+        scientific += "." + digits.substr(1);
+    }
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    scientific += std::string(exponent < 0 ? "e-" : "e+") + (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
+    return sign + (scientific.size() < plain.size() ? scientific : plain);
+}
+
 } // namespace
 
 std::optional<double> parseDouble(std::string_view text) {
@@ -48,18 +184,14 @@ std::optional<double> parseDouble(std::string_view text) {
     if (equalsIgnoringCase(body, "inf") || equalsIgnoringCase(body, "infinity")) {
         return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
     }
-    // from_chars takes no '+' and no second sign.
-    if (body.empty() || body.front() == '+' || body.front() == '-') {
+    if (!isDecimalForm(body)) {
         return std::nullopt;
     }
-    double value = 0;
-    const auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), value);
-    if (end != body.data() + body.size() || (error != std::errc() && error != std::errc::result_out_of_range)) {
-        return std::nullopt;
-    }
-    if (error == std::errc::result_out_of_range) {
-        // Overflow reads as infinity, underflow as zero, as strtod would.
-        value = std::fabs(value) > 1 ? std::numeric_limits<double>::infinity() : 0.0;
+    int error = 0;
+    double value = readDecimal(std::string(body), error);
+    if (error == ERANGE && std::fabs(value) > 1) {
+        // Overflow reads as infinity; an underflow keeps the tiny or zero value strtod gives.
+        value = std::numeric_limits<double>::infinity();
     }
     return negative ? -value : value;
 }
@@ -97,16 +229,8 @@ std::optional<int64_t> parseInt64(std::string_view text) {
     return static_cast<int64_t>(magnitude);
 }
 
-std::string formatDouble(double value) {
-    if (std::isnan(value)) {
-        return "nan";
-    }
-    if (std::isinf(value)) {
-        return value < 0 ? "-inf" : "inf";
-    }
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : std::string("0");
-}
+std::string formatDouble(double value) { return formatShortest(value); }
+
+std::string formatFloat(float value) { return formatShortest(value); }
 
 } // namespace engine

@@ -13,7 +13,10 @@ namespace engine {
 [[nodiscard]] std::optional<double> parseDouble(std::string_view text);
 // Optional sign, decimal digits or a 0x hex form; nothing outside the 64-bit range.
 [[nodiscard]] std::optional<int64_t> parseInt64(std::string_view text);
-// The shortest text that reads back to the same double.
+// The shortest text that reads back to the same double: plain digits or an exponent form ("1e+20"),
+// whichever is shorter (plain on a tie), as std::to_chars writes it.
 [[nodiscard]] std::string formatDouble(double value);
+// The same for a float: the shortest text that reads back to the same float ("0.1", not 0.100000001).
+[[nodiscard]] std::string formatFloat(float value);
 
 } // namespace engine

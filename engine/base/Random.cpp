@@ -1,13 +1,12 @@
 #include "engine/base/Random.h"
 
-#include <cstdlib>
-#include <optional>
+#include <random>
 
 namespace engine {
 
 namespace {
 // splitmix64: small, fast and good enough for game choices.
-struct SeededSource {
+struct Source {
     uint64_t state;
     uint32_t next() {
         uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
@@ -17,21 +16,21 @@ struct SeededSource {
     }
 };
 
-std::optional<SeededSource>& seeded() {
-    static std::optional<SeededSource> source;
-    return source;
+uint64_t entropy() {
+    std::random_device device;
+    return (static_cast<uint64_t>(device()) << 32) ^ device();
+}
+
+Source& source() {
+    static Source current{entropy()};
+    return current;
 }
 } // namespace
 
-uint32_t random32() {
-    if (seeded()) {
-        return seeded()->next();
-    }
-    return arc4random();
-}
+uint32_t random32() { return source().next(); }
 
-void seedRandom(uint64_t seed) { seeded() = SeededSource{seed}; }
+void seedRandom(uint64_t seed) { source() = Source{seed}; }
 
-void unseedRandom() { seeded().reset(); }
+void unseedRandom() { source() = Source{entropy()}; }
 
 } // namespace engine

@@ -1,5 +1,6 @@
-// Random: the one source of random 32-bit values. arc4random by default; a seeded generator for tests
-// and reproducible runs.
+// Random: the one source of random 32-bit values, the same generator in every build. Unseeded, it
+// starts from the system's entropy (std::random_device) once per process; a seed gives a repeatable
+// sequence for tests and reproducible runs.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,7 @@ namespace engine {
 uint32_t random32();
 // From now on random32() is a deterministic sequence of this seed.
 void seedRandom(uint64_t seed);
-// Back to the system source.
+// Back to a sequence from the system's entropy.
 void unseedRandom();
 
 } // namespace engine
