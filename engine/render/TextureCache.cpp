@@ -8,8 +8,15 @@
 namespace engine {
 
 namespace {
-// A few threads, leaving one core to the frame.
-unsigned decodeThreads() { return std::clamp(std::thread::hardware_concurrency(), 2U, 5U) - 1; }
+// A few threads, leaving one core to the frame; none in a browser build without threads, where each
+// picture is decoded as it is asked for.
+unsigned decodeThreads() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return 0;
+#else
+    return std::clamp(std::thread::hardware_concurrency(), 2U, 5U) - 1;
+#endif
+}
 } // namespace
 
 TextureCache& TextureCache::getInstance() {
