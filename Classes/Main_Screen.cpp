@@ -17,20 +17,40 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "skeleton/SkeletonAnimation.h"
+
+#include <vector>
 
 namespace {
 
 constexpr const char* kTitleVoice = "SNUGGLEPAWSGALA.mp3";
 constexpr const char* kClick = "Other button.mp3";
+constexpr const char* kPhoneBackground = "main_Iphone5bg.png";
+constexpr const char* kPadBackground = "main_Ipadbg.png";
+constexpr const char* kBall = "main_Ball.png";
+constexpr const char* kPaste = "main_Paste.png";
+constexpr const char* kToy = "main_Toy1.png";
+constexpr const char* kPillow = "main_PIllow.png";
+constexpr const char* kNightBelt = "main_Night_Belt.png";
+constexpr const char* kPlay = "main_Play.png";
+constexpr const char* kHitArea = "close.png";
+constexpr const char* kTitle = "English.png";
+constexpr const char* kTable = "main_Table.png";
+constexpr const char* kGirl = "main_Girl.png";
+constexpr const char* kHand = "main_Hand.png";
 constexpr const char* kMusicOn = "main_Sound_On.png";
 constexpr const char* kMusicOff = "main_Sound_Off.png";
 constexpr const char* kEffectsOn = "Setting_4_1.png";
 constexpr const char* kEffectsOff = "Setting_4_2.png";
+// The pictures every creation shows, whichever the device, language and sound settings.
+constexpr std::array<const char*, 11> kPicturesAlwaysShown{kBall,  kPaste,  kToy,   kPillow, kNightBelt, kPlay,
+                                                           kHitArea, kTitle, kTable, kGirl,  kHand};
 constexpr const char* kFirstExpression = "Happy_EB";
 constexpr int kPetZOrder = 2;
 constexpr int kPlayParticleZOrder = 10;
@@ -77,26 +97,39 @@ bool Main_Screen::buildContent() {
     return true;
 }
 
+void Main_Screen::decodeAhead() {
+    std::vector<const char*> pictures(kPicturesAlwaysShown.begin(), kPicturesAlwaysShown.end());
+    pictures.push_back(isIphone5 || isIphone6 ? kPhoneBackground : kPadBackground);
+    pictures.push_back(isBackground_SoundOn ? kMusicOn : kMusicOff);
+    pictures.push_back(isEffect_SoundOn ? kEffectsOn : kEffectsOff);
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    for (const char* picture : pictures) {
+        if (engine::FileUtils::getInstance().isFileExist(picture)) {
+            static_cast<void>(cache.addImage(picture));
+        }
+    }
+}
+
 void Main_Screen::buildRoom(bool phone) {
     const engine::Vec2 scaled = SceneNodes::designScale();
     const auto at = SceneNodes::designPoint;
     const float margin = static_cast<float>(I5_Width);
-    background = SceneNodes::addSprite(this, phone ? "main_Iphone5bg.png" : "main_Ipadbg.png",
+    background = SceneNodes::addSprite(this, phone ? kPhoneBackground : kPadBackground,
                                        {My_ScreenSize.width / 2, My_ScreenSize.height / 2},
                                        phone ? engine::Vec2{1, 1} : scaled);
-    ball = SceneNodes::addSprite(this, "main_Ball.png", {50 * scaled.x - margin, 87 * scaled.y}, scaled);
+    ball = SceneNodes::addSprite(this, kBall, {50 * scaled.x - margin, 87 * scaled.y}, scaled);
     SceneNodes::run(ball, engine::RepeatForever::create(engine::JumpBy::create(3, {0, 0}, 20, 1)));
-    paste = SceneNodes::addSprite(this, "main_Paste.png", at(941, 53), scaled);
-    toy = SceneNodes::addSprite(this, "main_Toy1.png", at(805, 69), scaled);
-    pillow = SceneNodes::addSprite(this, "main_PIllow.png", at(708, 352), scaled);
-    nightBelt = SceneNodes::addSprite(this, "main_Night_Belt.png", at(756, 792), scaled);
+    paste = SceneNodes::addSprite(this, kPaste, at(941, 53), scaled);
+    toy = SceneNodes::addSprite(this, kToy, at(805, 69), scaled);
+    pillow = SceneNodes::addSprite(this, kPillow, at(708, 352), scaled);
+    nightBelt = SceneNodes::addSprite(this, kNightBelt, at(756, 792), scaled);
 }
 
 void Main_Screen::buildButtons() {
     const engine::Vec2 scaled = SceneNodes::designScale();
     const auto at = SceneNodes::designPoint;
     const float mean = designScaleMean();
-    playButton = SceneNodes::addSprite(this, "main_Play.png", at(393, -241), scaled);
+    playButton = SceneNodes::addSprite(this, kPlay, at(393, -241), scaled);
     SceneNodes::run(playButton, entry(0.2F, 0.4F, at(393, 141)));
     musicButton = SceneNodes::addSprite(this, isBackground_SoundOn ? kMusicOn : kMusicOff, at(566, -290), scaled);
     SceneNodes::run(musicButton, entry(0.6F, 0.4F, at(566, 90)));
@@ -105,15 +138,15 @@ void Main_Screen::buildButtons() {
                     entry(0.3F, 0.4F, {130 * scaled.x - static_cast<float>(I5_Width), 710 * scaled.y}));
 
     playHitAreaPosition = at(393, 155);
-    playHitArea = SceneNodes::addSprite(this, "close.png", playHitAreaPosition, {3 * mean, 3 * mean});
+    playHitArea = SceneNodes::addSprite(this, kHitArea, playHitAreaPosition, {3 * mean, 3 * mean});
     musicHitAreaPosition = at(566, 100);
-    musicHitArea = SceneNodes::addSprite(this, "close.png", musicHitAreaPosition, {2 * mean, 2 * mean});
+    musicHitArea = SceneNodes::addSprite(this, kHitArea, musicHitAreaPosition, {2 * mean, 2 * mean});
     for (engine::Sprite* area : {playHitArea, musicHitArea}) {
         if (area != nullptr) {
             area->setVisible(false);
         }
     }
-    title = SceneNodes::addSprite(this, "English.png", at(750, 1280), scaled);
+    title = SceneNodes::addSprite(this, kTitle, at(750, 1280), scaled);
     SceneNodes::run(title, entry(kTitleEntryDelay, kTitleEntrySeconds, at(740, 580)));
     if (auto* feathers = engine::ParticleSystem::create("cover_feathers_03.plist")) {
         feathers->setPosition(at(512, 450));
@@ -130,13 +163,13 @@ void Main_Screen::buildCharacters() {
                                       kPetZOrder, kFirstExpression);
     pets[1] = SceneNodes::addSkeleton(this, "character_3.json", "character_3.atlas", at(432, 248), mirrored,
                                       kPetZOrder, kFirstExpression);
-    table = SceneNodes::addSprite(this, "main_Table.png", at(604, 244), scaled);
+    table = SceneNodes::addSprite(this, kTable, at(604, 244), scaled);
     pets[2] = SceneNodes::addSkeleton(this, "Character_2.json", "Character_2.atlas", at(611, 286), petScale,
                                       kPetZOrder, kFirstExpression);
-    girl = SceneNodes::addSprite(this, "main_Girl.png", at(131, 415), scaled);
+    girl = SceneNodes::addSprite(this, kGirl, at(131, 415), scaled);
     pets[3] = SceneNodes::addSkeleton(this, "Character_1.json", "Character_1.atlas", at(172, 305), mirrored, 0,
                                       kFirstExpression);
-    hand = SceneNodes::addSprite(this, "main_Hand.png", at(128, 419), scaled);
+    hand = SceneNodes::addSprite(this, kHand, at(128, 419), scaled);
 }
 
 const skeleton::SkeletonAnimation* Main_Screen::getPet(int pet) const {

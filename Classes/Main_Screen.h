@@ -27,6 +27,11 @@ public:
     static constexpr float kTitleVoiceLock = 2.6F;
     static constexpr float kOpenPhaseDelay = 0.2F;
 
+    // Starts decoding the pictures a creation now would show, so that its first frame does not wait for
+    // them; for the scene shown just before this one. Only pictures that are there are asked for: a
+    // missing one is reported by the creation itself, as without this.
+    static void decodeAhead();
+
     void keyPadTouch(float dt) override;
     // The buttons' idle heartbeat and, in a supported language, the title's hop.
     void ButtonEffect(float dt);

@@ -1,6 +1,7 @@
 #include "Classes/SplashScreen.h"
 
 #include "Classes/DesignScale.h"
+#include "Classes/Main_Screen.h"
 #include "Classes/Navigation.h"
 #include "Classes/demoClass.h"
 #include "engine/scene/Sprite.h"
@@ -21,6 +22,8 @@ bool SplashScreen::buildContent() {
         splash_->setScale(designScaleX(), designScaleY());
         addChild(splash_, 0);
     }
+    // The title screen follows; its pictures decode while this one shows.
+    Main_Screen::decodeAhead();
     scheduleOnce([this](float dt) { RunMyScene(dt); }, kShowSeconds, "RunMyScene");
     return true;
 }

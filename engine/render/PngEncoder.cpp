@@ -3,46 +3,53 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <memory>
+#include <png.h>
+
+#include <csetjmp>
+#include <cstddef>
 
 namespace engine {
 
 namespace {
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+// The screenshot is encoded on the frame thread, so speed beats size: the fastest deflate level and
+// one cheap row filter encode several times faster than libpng's defaults for a little more bytes.
+constexpr int kCompressionLevel = 1;
+
+void appendBytes(png_structp png, png_bytep data, png_size_t size) {
+    auto* bytes = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    bytes->insert(bytes->end(), data, data + size);
+}
+
+void flushNothing(png_structp /*png*/) {}
+
+// Frees libpng's writing state however the encode ends.
+struct PngWriter {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    PngWriter() = default;
+    ~PngWriter() { png_destroy_write_struct(&png, &info); }
+    PngWriter(const PngWriter&) = delete;
+    PngWriter& operator=(const PngWriter&) = delete;
 };
 
-// An SDL stream that appends to a byte vector.
-SDL_RWops* openVectorStream(std::vector<uint8_t>& out) {
-    SDL_RWops* stream = SDL_AllocRW();
-    if (stream == nullptr) {
-        return nullptr;
+// Only plain values live in this frame: libpng reports an error by jumping back to its setjmp.
+bool writeRows(png_structp png, png_infop info, int width, int height, const uint8_t* rgba,
+               std::vector<uint8_t>* out) {
+    if (setjmp(png_jmpbuf(png)) != 0) { // NOLINT(cert-err52-cpp): libpng's error path
+        return false;
     }
-    stream->type = SDL_RWOPS_UNKNOWN;
-    stream->hidden.unknown.data1 = &out;
-    stream->size = [](SDL_RWops* s) -> Sint64 {
-        return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(s->hidden.unknown.data1)->size());
-    };
-    stream->seek = [](SDL_RWops* s, Sint64, int whence) -> Sint64 {
-        // Only "where am I" queries are answered: the encoder writes straight through.
-        auto* bytes = static_cast<std::vector<uint8_t>*>(s->hidden.unknown.data1);
-        return whence == RW_SEEK_CUR || whence == RW_SEEK_END ? static_cast<Sint64>(bytes->size()) : -1;
-    };
-    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    stream->write = [](SDL_RWops* s, const void* data, size_t size, size_t count) -> size_t {
-        auto* bytes = static_cast<std::vector<uint8_t>*>(s->hidden.unknown.data1);
-        const auto* p = static_cast<const uint8_t*>(data);
-        bytes->insert(bytes->end(), p, p + size * count);
-        return count;
-    };
-    stream->close = [](SDL_RWops* s) -> int {
-        SDL_FreeRW(s);
-        return 0;
-    };
-    return stream;
+    png_set_write_fn(png, out, appendBytes, flushNothing);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, kCompressionLevel);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y) {
+        png_write_row(png, rgba + static_cast<std::ptrdiff_t>(y) * width * 4);
+    }
+    png_write_end(png, nullptr);
+    return true;
 }
 
 } // namespace
@@ -53,12 +60,9 @@ std::vector<uint8_t> encodePng(int width, int height, const uint8_t* rgba) {
         log("PngEncoder: nothing to encode (%d x %d)", width, height);
         return out;
     }
-    // SDL only reads the pixels here; the surface does not own them.
-    std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint8_t*>(rgba), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
-    SDL_RWops* stream = surface ? openVectorStream(out) : nullptr;
-    if (stream == nullptr || IMG_SavePNG_RW(surface.get(), stream, 1) != 0) {
-        log("PngEncoder: encoding failed: %s", SDL_GetError());
+    PngWriter writer;
+    if (writer.info == nullptr || !writeRows(writer.png, writer.info, width, height, rgba, &out)) {
+        log("PngEncoder: encoding failed (%d x %d)", width, height);
         out.clear();
     }
     return out;

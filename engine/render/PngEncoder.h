@@ -1,4 +1,4 @@
-// PngEncoder: RGBA pixels to PNG bytes through SDL_image, and saving them to a file by atomic
+// PngEncoder: RGBA pixels to PNG bytes through libpng, and saving them to a file by atomic
 // replace (an existing file is overwritten whole or left as it was).
 #pragma once
 

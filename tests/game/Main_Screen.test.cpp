@@ -2,6 +2,7 @@
 #include "Classes/Main_Screen.h"
 #include "Classes/Navigation.h"
 #include "engine/base/Rect.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "skeleton/SkeletonAnimation.h"
 #include "tests/game/GameDriver.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -74,6 +76,34 @@ TEST(Main_Screen, TwoSecondsInEveryNodeStandsInDrawingOrderWhereTheLayoutPutsIt)
     }
     EXPECT_FALSE(screen->getPlayHitArea()->isVisible());
     EXPECT_FALSE(screen->getMusicHitArea()->isVisible());
+}
+
+TEST(Main_Screen, PicturesDecodedAheadAreTheVeryTexturesTheNextCreationShows) {
+    GameDriver game;
+    ASSERT_TRUE(game.launch());
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    cache.removeAllTextures();
+    Main_Screen::decodeAhead();
+    std::vector<engine::RefPtr<engine::Texture>> ahead;
+    for (const char* picture : {"main_Ipadbg.png", "main_Ball.png", "main_Play.png", "main_Sound_On.png",
+                                "Setting_4_1.png", "close.png", "English.png", "main_Hand.png"}) {
+        SCOPED_TRACE(picture);
+        ASSERT_NE(cache.getTextureForKey(picture), nullptr);
+        ahead.emplace_back(cache.getTextureForKey(picture));
+    }
+    EXPECT_EQ(cache.getTextureForKey("main_Sound_Off.png"), nullptr);
+    EXPECT_EQ(cache.getTextureForKey("main_Iphone5bg.png"), nullptr);
+
+    Main_Screen* screen = openScreen<Main_Screen>(game, SceneId::Main_Screen);
+    ASSERT_NE(screen, nullptr);
+    for (const engine::RefPtr<engine::Texture>& texture : ahead) {
+        SCOPED_TRACE(texture->getPath());
+        const auto& children = screen->getChildren();
+        EXPECT_TRUE(std::any_of(children.begin(), children.end(), [&](const engine::Node* node) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+            return sprite != nullptr && sprite->getTexture() == texture.get();
+        }));
+    }
 }
 
 struct BeatCase {
