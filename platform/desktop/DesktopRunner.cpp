@@ -6,6 +6,7 @@
 #include "engine/render/GlRenderBackend.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/scene/Director.h"
+#include "platform/SdlHandles.h"
 
 #include <SDL.h>
 
@@ -18,9 +19,6 @@ namespace {
 constexpr double kFrameCap = 1.0 / 60;
 constexpr int kMouseTouchId = 0;
 
-struct WindowDeleter {
-    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-};
 struct GlContextDeleter {
     void operator()(void* context) const { SDL_GL_DeleteContext(context); }
 };
@@ -45,7 +43,7 @@ bool hasDisplay() {
 
 struct DesktopRunner::Window {
     bool sdlStarted = false;
-    std::unique_ptr<SDL_Window, WindowDeleter> window;
+    SdlWindow window;
     std::unique_ptr<void, GlContextDeleter> glContext; // with the GL renderer
     std::shared_ptr<SDL_Renderer> renderer;            // with SDL's renderer
     std::unique_ptr<engine::RenderBackend> backend;

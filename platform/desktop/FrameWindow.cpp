@@ -1,5 +1,7 @@
 #include "platform/desktop/FrameWindow.h"
 
+#include "platform/SdlHandles.h"
+
 #include <SDL.h>
 
 #include <cstdio>
@@ -8,23 +10,14 @@
 namespace platform {
 
 namespace {
-struct WindowDeleter {
-    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-};
-struct RendererDeleter {
-    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
-};
-struct TextureDeleter {
-    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-};
 constexpr double kFrameSeconds = 1.0 / 60;
 } // namespace
 
 struct FrameWindow::Window {
     bool sdlStarted = false;
-    std::unique_ptr<SDL_Window, WindowDeleter> window;
-    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
-    std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+    SdlWindow window;
+    SdlRenderer renderer;
+    SdlTexture texture;
     int textureWidth = 0;
     int textureHeight = 0;
     Uint64 nextFrame = 0;

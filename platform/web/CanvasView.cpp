@@ -1,6 +1,7 @@
 #include "platform/web/CanvasView.h"
 
 #include "engine/base/Log.h"
+#include "platform/SdlHandles.h"
 #include "platform/web/WebPage.h"
 
 #include <SDL.h>
@@ -8,22 +9,10 @@
 
 namespace platform {
 
-namespace {
-struct WindowDeleter {
-    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-};
-struct RendererDeleter {
-    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
-};
-struct TextureDeleter {
-    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-};
-} // namespace
-
 struct CanvasView::Canvas {
-    std::unique_ptr<SDL_Window, WindowDeleter> window;
-    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
-    std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+    SdlWindow window;
+    SdlRenderer renderer;
+    SdlTexture texture;
     int textureWidth = 0;
     int textureHeight = 0;
 };

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/scene/Director.h"
+#include "platform/SdlHandles.h"
 #include "platform/web/PointerInput.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebStore.h"
@@ -21,9 +22,6 @@ constexpr double kFixedStep = 1.0 / 60;
 // Rounding of many 1/60 s steps must not keep a held moment from being reached.
 constexpr double kHoldTolerance = 1e-6;
 
-struct WindowDeleter {
-    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-};
 
 engine::Director& director() { return engine::Director::getInstance(); }
 } // namespace
@@ -33,7 +31,7 @@ struct WebRunner::Canvas {
         : store(options.writableFolder, options.writableFolder + options.storeFileName) {}
 
     WebStore store;
-    std::unique_ptr<SDL_Window, WindowDeleter> window;
+    SdlWindow window;
     std::shared_ptr<SDL_Renderer> renderer;
     std::unique_ptr<engine::SdlRenderBackend> backend;
     PointerInput pointers;
