@@ -93,18 +93,12 @@ Pillow_View* openPillow(GameDriver& game) {
     return openScreen<Pillow_View>(game, SceneId::Pillow_View);
 }
 
-struct Placed {
-    const char* name;
-    float x, y, scaleX, scaleY;
-    int z;
-};
-
 TEST(Pillow_View, OnCreationEveryNodeStandsInDrawingOrderWhereTheLayoutPutsIt) {
     GameDriver game;
     ASSERT_TRUE(game.launch());
     Pillow_View* view = openPillow(game);
     ASSERT_NE(view, nullptr);
-    const Placed expected[] = {
+    const PlacedNode expected[] = {
         {"PillowBg_ipad_background.png", 512, 384, 1, 1, 0},
         {"PillowBg_windows.png", 381, 607, 1, 1, 0},
         {"PillowBg_curtain_left.png", 288, 770, 1, 1, 0},
@@ -134,15 +128,7 @@ TEST(Pillow_View, OnCreationEveryNodeStandsInDrawingOrderWhereTheLayoutPutsIt) {
     };
     const auto& children = view->getChildren();
     ASSERT_EQ(children.size(), std::size(expected) + 2);
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
-        SCOPED_TRACE(expected[i].name);
-        const engine::Node* node = children[i];
-        EXPECT_EQ(node->getName(), expected[i].name);
-        EXPECT_EQ(node->getPosition(), (engine::Vec2{expected[i].x, expected[i].y}));
-        EXPECT_FLOAT_EQ(node->getScaleX(), expected[i].scaleX);
-        EXPECT_FLOAT_EQ(node->getScaleY(), expected[i].scaleY);
-        EXPECT_EQ(node->getLocalZOrder(), expected[i].z);
-    }
+    expectPlacedInOrder(view, expected);
     EXPECT_EQ(children[children.size() - 2]->getLocalZOrder(), 100); // the particle layer
     EXPECT_EQ(children.back(), Settingpillow);
     EXPECT_EQ(Settingpillow->getLocalZOrder(), 1000);

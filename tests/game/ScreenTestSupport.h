@@ -83,3 +83,25 @@ inline void keepReviewPicture(const GameDriver& game, const std::string& name) {
         EXPECT_TRUE(game.saveFrame(folder + name + ".png")) << name;
     }
 }
+
+// A row of a screen's layout table: the node's name (the file it shows), position, scales and z-order.
+struct PlacedNode {
+    const char* name;
+    float x, y, scaleX, scaleY;
+    int z;
+};
+
+// The first children of `parent` stand in the table's order, each where its row puts it.
+template <std::size_t N> void expectPlacedInOrder(const engine::Node* parent, const PlacedNode (&table)[N]) {
+    const auto& children = parent->getChildren();
+    ASSERT_GE(children.size(), N);
+    for (std::size_t i = 0; i < N; ++i) {
+        SCOPED_TRACE(table[i].name);
+        const engine::Node* node = children[i];
+        EXPECT_EQ(node->getName(), table[i].name);
+        EXPECT_EQ(node->getPosition(), (engine::Vec2{table[i].x, table[i].y}));
+        EXPECT_FLOAT_EQ(node->getScaleX(), table[i].scaleX);
+        EXPECT_FLOAT_EQ(node->getScaleY(), table[i].scaleY);
+        EXPECT_EQ(node->getLocalZOrder(), table[i].z);
+    }
+}

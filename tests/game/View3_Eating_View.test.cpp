@@ -109,19 +109,13 @@ bool feedOpenWish(GameDriver& game, View& view) {
     return view.getWishes().fedCount() == before + 1;
 }
 
-struct Placed {
-    const char* name;
-    float x, y, scaleX, scaleY;
-    int z;
-};
-
 TEST(View3_Eating_View, TheTableIsLaidInDrawingOrderWithTheCandiesBetweenTheBigGlassLayers) {
     GameDriver game;
     ASSERT_TRUE(game.launch());
     View* view = openEating(game);
     ASSERT_NE(view, nullptr);
     // The layer's own children in drawing order, after the background, chairs and guests.
-    const Placed table[] = {
+    const PlacedNode table[] = {
         {"view_3_ ipad_background.png", 512, 384, 1, 1, 0},
         {"view_3_ chair.png", 195, 240, 1, 1, 0},
         {"view_3_ chair.png", 110, 125, 1, 1, 0},
@@ -151,13 +145,7 @@ TEST(View3_Eating_View, TheTableIsLaidInDrawingOrderWithTheCandiesBetweenTheBigG
     };
     const auto& children = view->getChildren();
     ASSERT_GT(children.size(), std::size(table));
-    for (std::size_t i = 0; i < std::size(table); ++i) {
-        SCOPED_TRACE(table[i].name);
-        EXPECT_EQ(children[i]->getName(), table[i].name);
-        EXPECT_EQ(children[i]->getPosition(), (engine::Vec2{table[i].x, table[i].y}));
-        EXPECT_FLOAT_EQ(children[i]->getScaleX(), table[i].scaleX);
-        EXPECT_FLOAT_EQ(children[i]->getScaleY(), table[i].scaleY);
-    }
+    expectPlacedInOrder(view, table);
     EXPECT_FALSE(static_cast<const engine::Sprite*>(children[2])->isFlippedX());
     EXPECT_TRUE(static_cast<const engine::Sprite*>(children[3])->isFlippedX());
     EXPECT_TRUE(static_cast<const engine::Sprite*>(children[4])->isFlippedX());
