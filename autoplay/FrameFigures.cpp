@@ -34,9 +34,16 @@ void FrameFigures::frameEnded() {
     ++bins_[bin];
     ++frames_;
     const std::string scene = game_.runningSceneName();
+    const Worst frame{seconds, game_.lastFrameCpuSeconds(), game_.time()};
     Worst& worst = worst_[scene];
     if (seconds > worst.seconds) {
-        worst = {seconds, game_.lastFrameCpuSeconds(), game_.time()};
+        worst = frame;
+    }
+    if (seconds > kBudgetSeconds) {
+        ++overBudgetFrames_;
+        if (overBudget_.size() < kOverBudgetKept) {
+            overBudget_.push_back({scene, frame});
+        }
     }
     const bool onSettledHub =
         scene == Navigation::className(SceneId::Level_Selection) && !game_.isTransitionRunning();
@@ -60,6 +67,12 @@ std::string FrameFigures::printed(const std::string& title) const {
         text += "figures: " + title + ": worst frame in " + scene +
                 formatted(": %.1f ms (%.1f ms of this thread's processor time) at %.2f s\n", worst.seconds * 1000,
                           worst.cpuSeconds * 1000, worst.at);
+    }
+    text += "figures: " + title + ": frames over 16.7 ms: " + std::to_string(overBudgetFrames_) + "\n";
+    for (const OverBudget& over : overBudget_) {
+        text += "figures: " + title + ": over budget in " + over.scene +
+                formatted(": %.1f ms (%.1f ms of processor time) at %.2f s\n", over.frame.seconds * 1000,
+                          over.frame.cpuSeconds * 1000, over.frame.at);
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
