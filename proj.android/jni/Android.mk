@@ -1,5 +1,6 @@
 # NDK build of the game's native library (not built on the desktop machines). The imported modules
-# (SDL2 and its image, font and mixer libraries, pugixml, RapidJSON's headers) come from NDK_MODULE_PATH.
+# (SDL2 and its image, font and mixer libraries, libpng, which decodes and writes the pictures, pugixml,
+# RapidJSON's headers) come from NDK_MODULE_PATH.
 LOCAL_PATH := $(call my-dir)
 ROOT := $(LOCAL_PATH)/../..
 
@@ -16,7 +17,7 @@ LOCAL_SRC_FILES := \
 LOCAL_CFLAGS := -Wall -Wextra
 LOCAL_LDLIBS := -llog -landroid -lz -lGLESv2
 LOCAL_SHARED_LIBRARIES := SDL2 SDL2_image SDL2_ttf SDL2_mixer
-LOCAL_STATIC_LIBRARIES := pugixml
+LOCAL_STATIC_LIBRARIES := png pugixml
 LOCAL_HEADER_LIBRARIES := rapidjson
 include $(BUILD_SHARED_LIBRARY)
 
@@ -24,5 +25,6 @@ $(call import-module,SDL2)
 $(call import-module,SDL2_image)
 $(call import-module,SDL2_ttf)
 $(call import-module,SDL2_mixer)
+$(call import-module,libpng)
 $(call import-module,pugixml)
 $(call import-module,rapidjson)
