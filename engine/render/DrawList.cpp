@@ -20,6 +20,8 @@ DrawBatch& DrawList::batchFor(const Texture* texture, BlendFunc blend) {
 void DrawList::grow(std::size_t vertices, std::size_t indices) {
     vertices_.resize(std::max(2 * vertices_.size(), vertexCount_ + vertices));
     indices_.resize(std::max(2 * indices_.size(), indexCount_ + indices));
+    vertexRoom_ = vertices_.size();
+    indexRoom_ = indices_.size();
 }
 
 void DrawList::addTriangles(const Texture* texture, BlendFunc blend, const Vertex* vertices, std::size_t vertexCount,

@@ -59,9 +59,10 @@ public:
 
 private:
     DrawBatch& batchFor(const Texture* texture, BlendFunc blend);
-    // Room for `vertices` more vertices and `indices` more indices.
+    // Room for `vertices` more vertices and `indices` more indices. The capacities are kept as counts:
+    // a vector's size is a division by the element size, which every sprite would pay.
     void reserveMore(std::size_t vertices, std::size_t indices) {
-        if (vertexCount_ + vertices > vertices_.size() || indexCount_ + indices > indices_.size()) {
+        if (vertexCount_ + vertices > vertexRoom_ || indexCount_ + indices > indexRoom_) {
             grow(vertices, indices);
         }
     }
@@ -72,6 +73,8 @@ private:
     std::vector<int> indices_;     // likewise, indexCount_
     std::size_t vertexCount_ = 0;
     std::size_t indexCount_ = 0;
+    std::size_t vertexRoom_ = 0; // vertices_.size()
+    std::size_t indexRoom_ = 0;  // indices_.size()
 };
 
 } // namespace engine
