@@ -42,8 +42,10 @@ void DrawList::addTriangles(const Texture* texture, BlendFunc blend, const Verte
     batch.indexCount += indexCount;
 }
 
-void DrawList::addQuad(const Texture* texture, BlendFunc blend, const Vertex quad[4]) {
-    std::copy(quad, quad + 4, appendQuad(texture, blend));
+Vertex* DrawList::appendQuadSlowly(const Texture* texture, BlendFunc blend) {
+    DrawBatch& batch = batchFor(texture, blend);
+    reserveMore(4, 6);
+    return writeQuadIndices(batch);
 }
 
 } // namespace engine

@@ -291,6 +291,8 @@ Color3B Node::cascadedColor() const {
     return {multiplied(color_.r, p.r), multiplied(color_.g, p.g), multiplied(color_.b, p.b)};
 }
 
+Color4B Node::cascadedColor4B() const { return {getDisplayedColor(), getDisplayedOpacity()}; }
+
 // --- actions ---
 
 Action* Node::runAction(Action* action) {

@@ -87,10 +87,8 @@ public:
     }
     // Both at once, as a vertex takes them.
     [[nodiscard]] Color4B getDisplayedColor4B() const {
-        if (parent_ == nullptr || !(parent_->cascadeColor_ || parent_->cascadeOpacity_)) {
-            return {color_, opacity_};
-        }
-        return {getDisplayedColor(), getDisplayedOpacity()};
+        return parent_ == nullptr || !(parent_->cascadeColor_ || parent_->cascadeOpacity_) ? Color4B{color_, opacity_}
+                                                                                           : cascadedColor4B();
     }
     void setCascadeOpacityEnabled(bool enabled) { cascadeOpacity_ = enabled; }
     void setCascadeColorEnabled(bool enabled) { cascadeColor_ = enabled; }
@@ -194,6 +192,7 @@ private:
     // The displayed values under a cascading parent: every sprite asks each frame, few cascade.
     [[nodiscard]] uint8_t cascadedOpacity() const;
     [[nodiscard]] Color3B cascadedColor() const;
+    [[nodiscard]] Color4B cascadedColor4B() const;
     void insertChild(Node* child, int localZOrder);
     void sortChildrenIfNeeded() const;
     void markTransformDirty() {

@@ -5,7 +5,6 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrame.h"
 
-#include <cstring>
 #include <utility>
 
 namespace engine {
@@ -131,7 +130,7 @@ void Sprite::draw(DrawList& list, const AffineTransform& nodeToWorld) {
     if (!quadValid_ || !sameBits(quadTransform_, nodeToWorld) || !sameBits(quad_[0].color, color)) {
         buildQuad(nodeToWorld, color);
     }
-    std::memcpy(list.appendQuad(texture_.get(), blend_), quad_, sizeof quad_);
+    list.addQuad(texture_.get(), blend_, quad_);
 }
 
 void Sprite::buildQuad(const AffineTransform& nodeToWorld, Color4B color) {
