@@ -7,6 +7,9 @@
 
 #include "engine/actions/Action.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 class ActionInterval : public FiniteTimeAction {
@@ -14,8 +17,13 @@ public:
     [[nodiscard]] ActionInterval* clone() const override = 0;
 
     void startWithTarget(Node* target) override;
-    // Final, with isDone(): containers holding an ActionInterval call them directly, once a frame each.
-    void step(float dt) final;
+    // Final and inline, with isDone(): containers holding an ActionInterval step it without a call.
+    void step(float dt) final {
+        if (dt > 0 && std::isfinite(dt)) {
+            elapsed_ += dt;
+        }
+        update(isDone() ? 1.0f : static_cast<float>(std::clamp(elapsed_ / duration_, 0.0, 1.0)));
+    }
     [[nodiscard]] bool isDone() const final { return elapsed_ + kEndTolerance >= duration_; }
     [[nodiscard]] float getElapsed() const { return static_cast<float>(elapsed_); }
 

@@ -224,14 +224,17 @@ void ActionManager::resumeTarget(const Node* target) {
 void ActionManager::update(float dt) {
     const unsigned long thisUpdate = ++impl_->updates;
     impl_->guarded([&] {
-        // The entries keep their actions alive through a step: nothing is released before the sweep.
+        // Targets and entries that a step adds come at the ends and wait for the next update, so the
+        // counts are taken once; the arrays may move, so each is found again by index after a step.
         std::vector<Impl::Target>& targets = impl_->targets;
-        for (std::size_t i = 0; i < targets.size(); ++i) { // NOLINT(modernize-loop-convert)
+        const std::size_t targetCount = targets.size();
+        for (std::size_t i = 0; i < targetCount; ++i) {
             if (targets[i].paused || targets[i].live == 0) {
                 continue;
             }
             const RefPtr<Node> keepNode = targets[i].node; // a step may remove the node from its parent
-            for (std::size_t j = 0; j < targets[i].entries.size() && !targets[i].paused; ++j) {
+            const std::size_t entryCount = targets[i].entries.size();
+            for (std::size_t j = 0; j < entryCount && !targets[i].paused; ++j) {
                 const Impl::Entry& entry = targets[i].entries[j];
                 if (entry.removed || entry.addedInUpdate >= thisUpdate) {
                     continue;

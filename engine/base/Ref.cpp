@@ -3,7 +3,6 @@
 #include "engine/base/AutoreleasePool.h"
 
 #include <atomic>
-#include <cassert>
 
 namespace engine {
 
@@ -14,18 +13,6 @@ std::atomic<std::size_t> liveObjects{0};
 Ref::Ref() { ++liveObjects; }
 
 Ref::~Ref() { --liveObjects; }
-
-void Ref::retain() {
-    assert(referenceCount_ > 0);
-    ++referenceCount_;
-}
-
-void Ref::release() {
-    assert(referenceCount_ > 0);
-    if (--referenceCount_ == 0) {
-        delete this;
-    }
-}
 
 Ref* Ref::autorelease() {
     AutoreleasePool::instance().add(this);

@@ -3,6 +3,7 @@
 // so an object lives on only while something retained it (a parent, a RefPtr, an action).
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 
 namespace engine {
@@ -12,9 +13,18 @@ public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
 
-    void retain();
+    // Inline: every handle copy and every frame's stepping pays for these.
+    void retain() {
+        assert(referenceCount_ > 0);
+        ++referenceCount_;
+    }
     // Deletes the object when the last reference goes.
-    void release();
+    void release() {
+        assert(referenceCount_ > 0);
+        if (--referenceCount_ == 0) {
+            delete this;
+        }
+    }
     // Hands one reference to the current autorelease pool; returns this.
     Ref* autorelease();
     [[nodiscard]] unsigned getReferenceCount() const { return referenceCount_; }

@@ -20,6 +20,8 @@ DrawBatch& DrawList::batchFor(const Texture* texture, BlendFunc blend) {
 void DrawList::grow(std::size_t vertices, std::size_t indices) {
     vertices_.resize(std::max(2 * vertices_.size(), vertexCount_ + vertices));
     indices_.resize(std::max(2 * indices_.size(), indexCount_ + indices));
+    vertexRoom_ = vertices_.size();
+    indexRoom_ = indices_.size();
 }
 
 void DrawList::addTriangles(const Texture* texture, BlendFunc blend, const Vertex* vertices, std::size_t vertexCount,
@@ -40,8 +42,10 @@ void DrawList::addTriangles(const Texture* texture, BlendFunc blend, const Verte
     batch.indexCount += indexCount;
 }
 
-void DrawList::addQuad(const Texture* texture, BlendFunc blend, const Vertex quad[4]) {
-    std::copy(quad, quad + 4, appendQuad(texture, blend));
+Vertex* DrawList::appendQuadSlowly(const Texture* texture, BlendFunc blend) {
+    DrawBatch& batch = batchFor(texture, blend);
+    reserveMore(4, 6);
+    return writeQuadIndices(batch);
 }
 
 } // namespace engine

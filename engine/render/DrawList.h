@@ -9,6 +9,7 @@
 #include "engine/render/Vertex.h"
 
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 namespace engine {
@@ -29,14 +30,29 @@ public:
     void addTriangles(const Texture* texture, BlendFunc blend, const Vertex* vertices, std::size_t vertexCount,
                       const int* indices, std::size_t indexCount);
     // Corners in the order bottom-left, bottom-right, top-left, top-right.
-    void addQuad(const Texture* texture, BlendFunc blend, const Vertex quad[4]);
+    void addQuad(const Texture* texture, BlendFunc blend, const Vertex quad[4]) {
+        std::memcpy(appendQuad(texture, blend), quad, 4 * sizeof(Vertex));
+    }
     // The same, for the caller to write the four corners into; valid until the list next changes.
     [[nodiscard]] Vertex* appendQuad(const Texture* texture, BlendFunc blend) {
-        // The hot path of every sprite: plain stores into storage the frames before allocated.
-        DrawBatch& batch = batches_.empty() || batches_.back().texture != texture || batches_.back().blend != blend
-                               ? batchFor(texture, blend)
-                               : batches_.back();
-        reserveMore(4, 6);
+        // The hot path of every sprite: one test, then plain stores into storage the frames before
+        // allocated. A new batch or more room goes the long way.
+        if (batches_.empty() || batches_.back().texture != texture || batches_.back().blend != blend ||
+            vertexCount_ + 4 > vertexRoom_ || indexCount_ + 6 > indexRoom_) {
+            return appendQuadSlowly(texture, blend);
+        }
+        return writeQuadIndices(batches_.back());
+    }
+    [[nodiscard]] const std::vector<DrawBatch>& batches() const { return batches_; }
+    // Valid until the list next changes.
+    [[nodiscard]] ArrayView<Vertex> vertices() const { return {vertices_.data(), vertexCount_}; }
+    [[nodiscard]] ArrayView<int> indices() const { return {indices_.data(), indexCount_}; }
+
+private:
+    DrawBatch& batchFor(const Texture* texture, BlendFunc blend);
+    Vertex* appendQuadSlowly(const Texture* texture, BlendFunc blend);
+    // Indices for the next four vertices, counted into the batch; returns where the corners go.
+    Vertex* writeQuadIndices(DrawBatch& batch) {
         const int base = static_cast<int>(vertexCount_);
         int* index = indices_.data() + indexCount_;
         index[0] = base;
@@ -51,17 +67,10 @@ public:
         batch.indexCount += 6;
         return corners;
     }
-
-    [[nodiscard]] const std::vector<DrawBatch>& batches() const { return batches_; }
-    // Valid until the list next changes.
-    [[nodiscard]] ArrayView<Vertex> vertices() const { return {vertices_.data(), vertexCount_}; }
-    [[nodiscard]] ArrayView<int> indices() const { return {indices_.data(), indexCount_}; }
-
-private:
-    DrawBatch& batchFor(const Texture* texture, BlendFunc blend);
-    // Room for `vertices` more vertices and `indices` more indices.
+    // Room for `vertices` more vertices and `indices` more indices. The capacities are kept as counts:
+    // a vector's size is a division by the element size, which every sprite would pay.
     void reserveMore(std::size_t vertices, std::size_t indices) {
-        if (vertexCount_ + vertices > vertices_.size() || indexCount_ + indices > indices_.size()) {
+        if (vertexCount_ + vertices > vertexRoom_ || indexCount_ + indices > indexRoom_) {
             grow(vertices, indices);
         }
     }
@@ -72,6 +81,8 @@ private:
     std::vector<int> indices_;     // likewise, indexCount_
     std::size_t vertexCount_ = 0;
     std::size_t indexCount_ = 0;
+    std::size_t vertexRoom_ = 0; // vertices_.size()
+    std::size_t indexRoom_ = 0;  // indices_.size()
 };
 
 } // namespace engine

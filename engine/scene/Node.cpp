@@ -3,6 +3,7 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/SameBits.h"
 #include "engine/scene/Director.h"
 
 #include <algorithm>
@@ -186,7 +187,7 @@ void Node::sortChildrenIfNeeded() const {
 
 void Node::setPosition(const Vec2& position) {
     position_ = position;
-    markTransformDirty();
+    markMoved();
 }
 
 void Node::setAnchorPoint(const Vec2& anchor) {
@@ -222,21 +223,31 @@ void Node::setRotation(float degrees) {
 }
 
 void Node::updateLocalTransform() const {
-    // translate(position) · rotate · scale · translate(-anchor × size), multiplied out.
-    float cs = 1;
-    float sn = 0;
-    if (rotation_ != 0) {
-        const AffineTransform r = AffineTransform::rotation(rotation_);
-        cs = r.a;
-        sn = r.c;
+    // translate(position) · rotate · scale · translate(-anchor × size), multiplied out. Moving nodes
+    // mostly only move: the rest is worked out again only when it changed.
+    if (shapeDirty_) {
+        float cs = 1;
+        float sn = 0;
+        if (rotation_ != 0) {
+            const AffineTransform r = AffineTransform::rotation(rotation_);
+            cs = r.a;
+            sn = r.c;
+        }
+        const float a = cs * scaleX_;
+        const float b = -sn * scaleX_;
+        const float c = sn * scaleY_;
+        const float d = cs * scaleY_;
+        const float ax = anchor_.x * contentSize_.width;
+        const float ay = anchor_.y * contentSize_.height;
+        localTransform_.a = a;
+        localTransform_.b = b;
+        localTransform_.c = c;
+        localTransform_.d = d;
+        anchorOffset_ = {a * ax + c * ay, b * ax + d * ay};
+        shapeDirty_ = false;
     }
-    const float a = cs * scaleX_;
-    const float b = -sn * scaleX_;
-    const float c = sn * scaleY_;
-    const float d = cs * scaleY_;
-    const float ax = anchor_.x * contentSize_.width;
-    const float ay = anchor_.y * contentSize_.height;
-    localTransform_ = {a, b, c, d, position_.x - (a * ax + c * ay), position_.y - (b * ax + d * ay)};
+    localTransform_.tx = position_.x - anchorOffset_.x;
+    localTransform_.ty = position_.y - anchorOffset_.y;
     transformDirty_ = false;
 }
 
@@ -279,6 +290,8 @@ Color3B Node::cascadedColor() const {
     const Color3B p = parent_->getDisplayedColor();
     return {multiplied(color_.r, p.r), multiplied(color_.g, p.g), multiplied(color_.b, p.b)};
 }
+
+Color4B Node::cascadedColor4B() const { return {getDisplayedColor(), getDisplayedOpacity()}; }
 
 // --- actions ---
 
@@ -392,23 +405,36 @@ void Node::visit(DrawList& list, const AffineTransform& parentToWorld) {
     if (!visible_) {
         return;
     }
-    const AffineTransform toWorld = parentToWorld * getNodeToParentTransform();
+    if (worldDirty_ || !sameBits(parentToWorld, visitedParentToWorld_)) {
+        updateWorldTransform(parentToWorld);
+    }
     if (children_.empty()) {
-        draw(list, toWorld); // most nodes are leaves
+        draw(list, worldTransform_); // most nodes are leaves
         return;
     }
+    visitChildren(list);
+}
+
+void Node::updateWorldTransform(const AffineTransform& parentToWorld) {
+    worldTransform_ = parentToWorld * getNodeToParentTransform();
+    visitedParentToWorld_ = parentToWorld;
+    worldDirty_ = false;
+}
+
+// Out of line, so that a leaf's visit stays small.
+[[gnu::noinline]] void Node::visitChildren(DrawList& list) {
     sortChildrenIfNeeded();
     std::size_t i = 0;
     for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) {
-        children_[i]->visit(list, toWorld);
+        children_[i]->visit(list, worldTransform_);
     }
-    draw(list, toWorld);
+    draw(list, worldTransform_);
     for (; i < children_.size(); ++i) {
         // Children live apart on the heap: ask for the next one while this one draws.
         if (i + 1 < children_.size()) {
             __builtin_prefetch(children_[i + 1]);
         }
-        children_[i]->visit(list, toWorld);
+        children_[i]->visit(list, worldTransform_);
     }
 }
 

@@ -85,6 +85,11 @@ public:
     [[nodiscard]] Color3B getDisplayedColor() const {
         return parent_ != nullptr && parent_->cascadeColor_ ? cascadedColor() : color_;
     }
+    // Both at once, as a vertex takes them.
+    [[nodiscard]] Color4B getDisplayedColor4B() const {
+        return parent_ == nullptr || !(parent_->cascadeColor_ || parent_->cascadeOpacity_) ? Color4B{color_, opacity_}
+                                                                                           : cascadedColor4B();
+    }
     void setCascadeOpacityEnabled(bool enabled) { cascadeOpacity_ = enabled; }
     void setCascadeColorEnabled(bool enabled) { cascadeColor_ = enabled; }
 
@@ -187,17 +192,35 @@ private:
     // The displayed values under a cascading parent: every sprite asks each frame, few cascade.
     [[nodiscard]] uint8_t cascadedOpacity() const;
     [[nodiscard]] Color3B cascadedColor() const;
+    [[nodiscard]] Color4B cascadedColor4B() const;
     void insertChild(Node* child, int localZOrder);
     void sortChildrenIfNeeded() const;
-    void markTransformDirty() { transformDirty_ = true; }
+    void markTransformDirty() {
+        shapeDirty_ = true;
+        markMoved();
+    }
+    // Only the position changed: the rotated and scaled axes stay.
+    void markMoved() {
+        transformDirty_ = true;
+        worldDirty_ = true;
+    }
     void updateLocalTransform() const;
+    void updateWorldTransform(const AffineTransform& parentToWorld);
+    void visitChildren(DrawList& list);
 
     // What a frame's visit and draw read comes first, so that it shares few cache lines.
+    // The last visit's world transform and the parent's it came from: a node that stayed where it was
+    // under a parent that did not move keeps it without a multiplication.
+    AffineTransform worldTransform_;
+    AffineTransform visitedParentToWorld_;
     mutable AffineTransform localTransform_; // cached getNodeToParentTransform()
+    mutable Vec2 anchorOffset_;              // the anchor point's place under rotation and scale
     mutable bool transformDirty_ = true;
+    mutable bool shapeDirty_ = true; // rotation, scale, anchor or size changed: more than the position
+    bool worldDirty_ = true; // the local transform changed since worldTransform_ was worked out
     bool visible_ = true;
-    uint8_t opacity_ = 255;
     Color3B color_;
+    uint8_t opacity_ = 255; // right after the colour: the two read as one vertex colour
     bool cascadeOpacity_ = false;
     bool cascadeColor_ = false;
     mutable bool childrenNeedSort_ = false;

@@ -1,5 +1,6 @@
 #include "engine/scene/Sprite.h"
 
+#include "engine/base/SameBits.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrame.h"
@@ -7,6 +8,7 @@
 #include <utility>
 
 namespace engine {
+
 
 Sprite* Sprite::create() { return createAutoreleased<Sprite>(); }
 
@@ -68,8 +70,14 @@ void Sprite::setTexture(Texture* texture) {
 
 void Sprite::setTextureRect(const Rect& rect) {
     textureRect_ = rect;
+    drawable_ = texture_ && rect.hasArea();
     setContentSize(rect.size);
     updateTexCoords();
+}
+
+void Sprite::setContentSize(const Size& size) {
+    Node::setContentSize(size);
+    quadValid_ = false;
 }
 
 void Sprite::setFlippedX(bool flipped) {
@@ -84,6 +92,7 @@ void Sprite::setFlippedY(bool flipped) {
 
 // Texture rows run top-down, content y runs up: the content's bottom edge shows the rect's last row.
 void Sprite::updateTexCoords() {
+    quadValid_ = false;
     if (!texture_) {
         return;
     }
@@ -114,20 +123,28 @@ bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const {
 }
 
 void Sprite::draw(DrawList& list, const AffineTransform& nodeToWorld) {
-    if (!texture_ || !textureRect_.hasArea()) {
+    if (!drawable_) {
         return;
     }
-    const Color4B color{getDisplayedColor(), getDisplayedOpacity()};
+    const Color4B color = getDisplayedColor4B();
+    if (!quadValid_ || !sameBits(quadTransform_, nodeToWorld) || !sameBits(quad_[0].color, color)) {
+        buildQuad(nodeToWorld, color);
+    }
+    list.addQuad(texture_.get(), blend_, quad_);
+}
+
+void Sprite::buildQuad(const AffineTransform& nodeToWorld, Color4B color) {
     const Size& size = getContentSize();
     // The corners from the transform's columns: origin, origin + width·x axis, and so on.
     const Vec2 origin{nodeToWorld.tx, nodeToWorld.ty};
     const Vec2 across{nodeToWorld.a * size.width, nodeToWorld.b * size.width};
     const Vec2 up{nodeToWorld.c * size.height, nodeToWorld.d * size.height};
-    Vertex* quad = list.appendQuad(texture_.get(), blend_);
-    quad[0] = {origin, color, texCoordLow_};
-    quad[1] = {origin + across, color, {texCoordHigh_.x, texCoordLow_.y}};
-    quad[2] = {origin + up, color, {texCoordLow_.x, texCoordHigh_.y}};
-    quad[3] = {origin + across + up, color, texCoordHigh_};
+    quad_[0] = {origin, color, texCoordLow_};
+    quad_[1] = {origin + across, color, {texCoordHigh_.x, texCoordLow_.y}};
+    quad_[2] = {origin + up, color, {texCoordLow_.x, texCoordHigh_.y}};
+    quad_[3] = {origin + across + up, color, texCoordHigh_};
+    quadTransform_ = nodeToWorld;
+    quadValid_ = true;
 }
 
 } // namespace engine

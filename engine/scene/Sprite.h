@@ -7,6 +7,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/render/BlendFunc.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Vertex.h"
 #include "engine/scene/Node.h"
 
 #include <string>
@@ -46,6 +47,7 @@ public:
     void setBlendFunc(BlendFunc blend) { blend_ = blend; }
     [[nodiscard]] BlendFunc getBlendFunc() const { return blend_; }
 
+    void setContentSize(const Size& size) override;
     void draw(DrawList& list, const AffineTransform& nodeToWorld) override;
 
 protected:
@@ -56,7 +58,15 @@ protected:
 
 private:
     void updateTexCoords();
+    void buildQuad(const AffineTransform& nodeToWorld, Color4B color);
 
+    // The corners last drawn: most sprites stand still, and copying four corners is cheaper than
+    // working them out. Valid while the world transform, the colour (both compared bit for bit), the
+    // content size and the texture coordinates are those they were built from.
+    Vertex quad_[4];
+    AffineTransform quadTransform_;
+    bool quadValid_ = false;
+    bool drawable_ = false; // a texture and a rectangle with area
     RefPtr<Texture> texture_;
     Rect textureRect_;
     Vec2 texCoordLow_;  // u, v at the content's (0, 0) corner, flips applied

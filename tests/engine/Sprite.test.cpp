@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 using engine::AffineTransform;
 using engine::Rect;
 using engine::Sprite;
@@ -170,6 +173,93 @@ TEST_F(SpriteTest, CacheLoadsOnceAndDroppingItKeepsTexturesInUse) {
     EXPECT_EQ(sprite->getTexture(), first);
     EXPECT_EQ(sprite->getTexture()->getPixelsWide(), 4);
     EXPECT_EQ(cache.getTextureForKey(kPicture), nullptr);
+}
+
+// A frame keeps each sprite's corners and each node's world transform from the frame before while
+// nothing they depend on changed. Every change, made after a first draw (and some after a second),
+// must draw exactly what a sprite given the same changes before its first draw draws.
+TEST_F(SpriteTest, RedrawsAfterEveryChangeExactlyAsAFreshlyMadeSprite) {
+    struct Tree {
+        engine::Node* grandparent;
+        engine::Node* parent;
+        Sprite* sprite;
+    };
+    using Step = std::function<void(const Tree&)>;
+    struct Case {
+        const char* name;
+        std::vector<Step> steps; // a draw follows each one
+    };
+    const Case cases[] = {
+        {"moved", {[](const Tree& t) { t.sprite->setPosition(7, 9); }}},
+        {"scaled, then moved",
+         {[](const Tree& t) { t.sprite->setScale(2, 0.5f); }, [](const Tree& t) { t.sprite->setPosition(-3, 4); }}},
+        {"turned", {[](const Tree& t) { t.sprite->setRotation(30); }}},
+        {"anchor", {[](const Tree& t) { t.sprite->setAnchorPoint({0, 1}); }}},
+        // With the anchor at the origin a new size leaves the transform as it was.
+        {"content size",
+         {[](const Tree& t) { t.sprite->setAnchorPoint({0, 0}); },
+          [](const Tree& t) { t.sprite->setContentSize({8, 8}); }}},
+        {"texture rect of the same size",
+         {[](const Tree& t) { t.sprite->setTextureRect(Rect{0, 0, 2, 1}); },
+          [](const Tree& t) { t.sprite->setTextureRect(Rect{2, 1, 2, 1}); }}},
+        {"flipped",
+         {[](const Tree& t) { t.sprite->setFlippedX(true); }, [](const Tree& t) { t.sprite->setFlippedY(true); }}},
+        {"colour and opacity",
+         {[](const Tree& t) { t.sprite->setColor({1, 2, 3}); }, [](const Tree& t) { t.sprite->setOpacity(9); }}},
+        {"parent moved and turned",
+         {[](const Tree& t) { t.parent->setPosition(5, 5); }, [](const Tree& t) { t.parent->setRotation(-45); }}},
+        {"grandparent scaled", {[](const Tree& t) { t.grandparent->setScale(3); }}},
+        {"cascading parent fades",
+         {[](const Tree& t) { t.parent->setCascadeOpacityEnabled(true); },
+          [](const Tree& t) { t.parent->setOpacity(100); }}},
+        {"cascading parent tints",
+         {[](const Tree& t) {
+             t.parent->setCascadeColorEnabled(true);
+             t.parent->setColor({128, 0, 255});
+         }}},
+        // Asking for a transform between a change and the draw must not make the draw miss the change.
+        {"moved and measured",
+         {[](const Tree& t) {
+             t.sprite->setPosition(11, 2);
+             (void)t.sprite->getBoundingBox();
+             (void)t.parent->convertToWorldSpace({1, 1});
+         }}},
+    };
+    const auto makeTree = [] {
+        Tree tree{engine::Node::create(), engine::Node::create(), Sprite::create(kPicture)};
+        tree.grandparent->setPosition(100, 50);
+        tree.grandparent->addChild(tree.parent);
+        tree.parent->addChild(tree.sprite);
+        tree.parent->setScale(1.5f);
+        tree.sprite->setPosition(2, 1);
+        return tree;
+    };
+    const auto draw = [](const Tree& tree) {
+        engine::DrawList list;
+        tree.grandparent->visit(list, AffineTransform::identity());
+        return std::vector<engine::Vertex>(list.vertices().begin(), list.vertices().end());
+    };
+    for (const Case& c : cases) {
+        const Tree cached = makeTree();
+        draw(cached);
+        std::vector<engine::Vertex> redrawn;
+        for (const Step& step : c.steps) {
+            step(cached);
+            redrawn = draw(cached);
+        }
+        const Tree fresh = makeTree();
+        for (const Step& step : c.steps) {
+            step(fresh);
+        }
+        const std::vector<engine::Vertex> expected = draw(fresh);
+        ASSERT_EQ(redrawn.size(), 4u) << c.name;
+        ASSERT_EQ(expected.size(), 4u) << c.name;
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(redrawn[i].position, expected[i].position) << c.name << ", corner " << i;
+            EXPECT_EQ(redrawn[i].color, expected[i].color) << c.name << ", corner " << i;
+            EXPECT_EQ(redrawn[i].texCoord, expected[i].texCoord) << c.name << ", corner " << i;
+        }
+    }
 }
 
 } // namespace
