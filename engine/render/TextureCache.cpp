@@ -31,11 +31,12 @@ Texture* TextureCache::addImage(const std::string& name) {
         return cached;
     }
     // FileUtils logs a missing or unreadable file, the decoder an empty or undecodable one.
-    std::optional<std::vector<uint8_t>> encoded = FileUtils::getInstance().readData(name);
+    const FileUtils& files = FileUtils::getInstance();
+    std::optional<std::vector<uint8_t>> encoded = files.readData(name);
     if (!encoded) {
         return nullptr;
     }
-    Texture* texture = Texture::createDecodingLater(std::move(*encoded), name, decoder_);
+    Texture* texture = Texture::createDecodingLater(std::move(*encoded), name, decoder_, files.resolve(name).path);
     if (texture != nullptr) {
         textures_[name] = texture;
     }
