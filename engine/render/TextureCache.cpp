@@ -3,6 +3,7 @@
 #include "engine/base/FileUtils.h"
 
 #include <algorithm>
+#include <iterator>
 #include <thread>
 
 namespace engine {
@@ -51,5 +52,11 @@ Texture* TextureCache::getTextureForKey(const std::string& name) const {
 void TextureCache::removeTextureForKey(const std::string& name) { textures_.erase(name); }
 
 void TextureCache::removeAllTextures() { textures_.clear(); }
+
+void TextureCache::removeUnusedTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        it = it->second->getReferenceCount() == 1 ? textures_.erase(it) : std::next(it);
+    }
+}
 
 } // namespace engine
