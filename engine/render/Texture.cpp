@@ -120,8 +120,9 @@ Texture* Texture::createDecodingLater(std::vector<uint8_t> encoded, const std::s
     if (!declared || declared->width <= 0 || declared->height <= 0 || isTiff(encoded.data(), encoded.size())) {
         return createFromEncoded(encoded.data(), encoded.size(), nameForLog);
     }
-    return createAutoreleased<Texture>(static_cast<int>(declared->width), static_cast<int>(declared->height),
-                                       queue.decode(std::move(encoded)), nameForLog, std::move(sourceFile));
+    auto bytes = std::make_shared<const std::vector<uint8_t>>(std::move(encoded));
+    return createAutoreleased<Texture>(static_cast<int>(declared->width), static_cast<int>(declared->height), bytes,
+                                       queue.decode(bytes), nameForLog, std::move(sourceFile));
 }
 
 Texture* Texture::createFromPixels(int width, int height, const uint8_t* rgba) {
@@ -154,9 +155,11 @@ bool Texture::init(SDL_Surface* rgbaSurface, std::string path) {
     return true;
 }
 
-bool Texture::init(int width, int height, std::future<DecodedImage> pending, std::string path, std::string sourceFile) {
+bool Texture::init(int width, int height, std::shared_ptr<const std::vector<uint8_t>> encoded,
+                   std::future<DecodedImage> pending, std::string path, std::string sourceFile) {
     width_ = width;
     height_ = height;
+    encoded_ = std::move(encoded);
     pending_ = std::move(pending);
     path_ = std::move(path);
     sourceFile_ = std::move(sourceFile);
@@ -166,6 +169,7 @@ bool Texture::init(int width, int height, std::future<DecodedImage> pending, std
 void Texture::resolve() const {
     if (pending_.valid()) {
         DecodedImage image = pending_.get();
+        encoded_.reset();
         logWarning(image, path_);
         keepDecoded(std::move(image));
         return;

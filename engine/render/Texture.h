@@ -68,13 +68,15 @@ private:
     template <class T, class... A>
     friend T* createAutoreleased(A&&...);
     bool init(SDL_Surface* rgbaSurface, std::string path); // takes ownership
-    bool init(int width, int height, std::future<DecodedImage> pending, std::string path, std::string sourceFile);
+    bool init(int width, int height, std::shared_ptr<const std::vector<uint8_t>> encoded,
+              std::future<DecodedImage> pending, std::string path, std::string sourceFile);
     // Waits for the pending pixels, or decodes the file again when they were let go.
     void resolve() const;
     void keepDecoded(DecodedImage image) const;
     [[nodiscard]] const uint8_t* pixels() const;
     void releaseGlTexture() const;
 
+    mutable std::shared_ptr<const std::vector<uint8_t>> encoded_; // while decoding: the queue skips it once let go
     mutable std::future<DecodedImage> pending_;
     mutable RgbaSurface surface_;
     mutable SDL_Texture* device_ = nullptr;              // owned by deviceOwner_ while that lives
