@@ -28,9 +28,11 @@ DecodeQueue::~DecodeQueue() {
     }
 }
 
-std::future<DecodedImage> DecodeQueue::decode(std::vector<uint8_t> encoded) {
-    std::packaged_task<DecodedImage()> job(
-        [bytes = std::move(encoded)]() { return decodeNow(bytes.data(), bytes.size()); });
+std::future<DecodedImage> DecodeQueue::decode(const std::shared_ptr<const std::vector<uint8_t>>& encoded) {
+    std::packaged_task<DecodedImage()> job([weak = std::weak_ptr<const std::vector<uint8_t>>(encoded)]() {
+        const std::shared_ptr<const std::vector<uint8_t>> bytes = weak.lock();
+        return bytes ? decodeNow(bytes->data(), bytes->size()) : DecodedImage{nullptr, "no longer wanted"};
+    });
     std::future<DecodedImage> result = job.get_future();
     if (threads_.empty()) {
         job();

@@ -1,7 +1,8 @@
 // DecodeQueue: a few worker threads that turn encoded pictures into RGBA surfaces away from the frame
 // thread. Each job gets a future; whoever needs the pixels waits on it, so what is drawn never depends
 // on how the threads were scheduled. Jobs touch nothing but their own bytes (no log, no cache); the
-// queue finishes what it was given before its threads end.
+// queue finishes what it was given before its threads end. The queue only looks at the bytes: a job
+// whose bytes nobody holds any more (its texture is gone) is skipped, so a backlog keeps nothing alive.
 #pragma once
 
 #include <condition_variable>
@@ -37,7 +38,8 @@ public:
     DecodeQueue(const DecodeQueue&) = delete;
     DecodeQueue& operator=(const DecodeQueue&) = delete;
 
-    [[nodiscard]] std::future<DecodedImage> decode(std::vector<uint8_t> encoded);
+    // The caller keeps `encoded` until it has the result; dropped before, the job is skipped.
+    [[nodiscard]] std::future<DecodedImage> decode(const std::shared_ptr<const std::vector<uint8_t>>& encoded);
     // Decodes on the calling thread, as a worker does: SDL_image, then RGBA32.
     [[nodiscard]] static DecodedImage decodeNow(const void* encoded, std::size_t size);
 

@@ -111,8 +111,8 @@ Texture* Texture::createFromEncoded(const void* data, std::size_t size, const st
     return createAutoreleased<Texture>(image.rgba.release(), nameForLog);
 }
 
-Texture* Texture::createDecodingLater(std::vector<uint8_t> encoded, const std::string& nameForLog,
-                                      DecodeQueue& queue) {
+Texture* Texture::createDecodingLater(std::vector<uint8_t> encoded, const std::string& nameForLog, DecodeQueue& queue,
+                                      std::string sourceFile) {
     if (refused(encoded.data(), encoded.size(), nameForLog)) {
         return nullptr;
     }
@@ -120,8 +120,9 @@ Texture* Texture::createDecodingLater(std::vector<uint8_t> encoded, const std::s
     if (!declared || declared->width <= 0 || declared->height <= 0 || isTiff(encoded.data(), encoded.size())) {
         return createFromEncoded(encoded.data(), encoded.size(), nameForLog);
     }
-    return createAutoreleased<Texture>(static_cast<int>(declared->width), static_cast<int>(declared->height),
-                                       queue.decode(std::move(encoded)), nameForLog);
+    auto bytes = std::make_shared<const std::vector<uint8_t>>(std::move(encoded));
+    return createAutoreleased<Texture>(static_cast<int>(declared->width), static_cast<int>(declared->height), bytes,
+                                       queue.decode(bytes), nameForLog, std::move(sourceFile));
 }
 
 Texture* Texture::createFromPixels(int width, int height, const uint8_t* rgba) {
@@ -154,26 +155,43 @@ bool Texture::init(SDL_Surface* rgbaSurface, std::string path) {
     return true;
 }
 
-bool Texture::init(int width, int height, std::future<DecodedImage> pending, std::string path) {
+bool Texture::init(int width, int height, std::shared_ptr<const std::vector<uint8_t>> encoded,
+                   std::future<DecodedImage> pending, std::string path, std::string sourceFile) {
     width_ = width;
     height_ = height;
+    encoded_ = std::move(encoded);
     pending_ = std::move(pending);
     path_ = std::move(path);
+    sourceFile_ = std::move(sourceFile);
     return true;
 }
 
 void Texture::resolve() const {
-    if (!pending_.valid()) {
+    if (pending_.valid()) {
+        DecodedImage image = pending_.get();
+        encoded_.reset();
+        logWarning(image, path_);
+        keepDecoded(std::move(image));
         return;
     }
-    DecodedImage image = pending_.get();
-    logWarning(image, path_);
+    if (surface_) {
+        return;
+    }
+    // Let go after an upload: the same file again, its warning said the first time already.
+    const FileUtils::FileRead read = FileUtils::readFile(sourceFile_);
+    keepDecoded(read.outcome == FileUtils::FileRead::Outcome::Read
+                    ? DecodeQueue::decodeNow(read.bytes.data(), read.bytes.size())
+                    : DecodedImage{nullptr, "it cannot be read again: " + read.error});
+}
+
+void Texture::keepDecoded(DecodedImage image) const {
     if (image.rgba && (image.rgba->w != width_ || image.rgba->h != height_ || image.rgba->pitch != width_ * 4)) {
         image = {nullptr, "the picture is not the size its header gives"};
     }
     if (!image.rgba) {
         log("Texture: cannot decode '%s': %s; it stays clear", path_.c_str(), image.error.c_str());
         image.rgba.reset(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, kPixelFormat)); // zeroed
+        sourceFile_.clear(); // said once: the clear picture stays
     }
     surface_.reset(image.rgba.release());
 }
@@ -184,6 +202,11 @@ Texture::~Texture() {
 }
 
 const uint8_t* Texture::getPixels() const {
+    pixelsLent_ = true;
+    return pixels();
+}
+
+const uint8_t* Texture::pixels() const {
     resolve();
     return static_cast<const uint8_t*>(surface_->pixels);
 }
@@ -225,12 +248,15 @@ unsigned Texture::glTexture(const std::shared_ptr<GlDevice>& device) const {
         return glName_;
     }
     releaseGlTexture();
-    glName_ = device->uploadTexture(width_, height_, getPixels());
+    glName_ = device->uploadTexture(width_, height_, pixels());
     if (glName_ == 0) {
         log("Texture: no GL texture for '%s'", path_.c_str());
         return 0;
     }
     glOwner_ = device;
+    if (!sourceFile_.empty() && !pixelsLent_) {
+        surface_.reset(); // the driver holds its own copy; the file gives them again
+    }
     return glName_;
 }
 

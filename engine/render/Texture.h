@@ -5,7 +5,9 @@
 // log line and a clear picture of that size.
 // A device texture belongs to its renderer or GL context: when that goes first (SDL frees its
 // textures with it; a lost GL context takes its names along), the texture only forgets its handle and
-// uploads its kept pixels again on the next use.
+// uploads its pixels again on the next use. A texture that knows its file lets go of its pixels once a
+// GL device holds them (the driver keeps its own copy) and decodes the file again when they are next
+// needed: after a lost context, for SDL's renderer, or for getPixels, whose pixels it then keeps.
 #pragma once
 
 #include "engine/base/Ref.h"
@@ -38,16 +40,20 @@ public:
     // Row-major RGBA, 4 bytes a pixel, top row first.
     static Texture* createFromPixels(int width, int height, const uint8_t* rgba);
     // The bytes decoded on the queue. Formats whose header does not give the size are decoded at once,
-    // as createFromEncoded does. Null, logged, as createFromEncoded.
-    static Texture* createDecodingLater(std::vector<uint8_t> encoded, const std::string& nameForLog,
-                                        DecodeQueue& queue);
+    // as createFromEncoded does, and keep their pixels. `sourceFile`, the full path the bytes were read
+    // from, lets the texture read them again instead of keeping its pixels. Null, logged, as
+    // createFromEncoded.
+    static Texture* createDecodingLater(std::vector<uint8_t> encoded, const std::string& nameForLog, DecodeQueue& queue,
+                                        std::string sourceFile = {});
 
     [[nodiscard]] int getPixelsWide() const { return width_; }
     [[nodiscard]] int getPixelsHigh() const { return height_; }
     [[nodiscard]] Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     [[nodiscard]] const std::string& getPath() const { return path_; }
-    // RGBA pixels, top row first; for hit tests and encoders.
+    // RGBA pixels, top row first; for hit tests and encoders. Valid while the texture lives.
     [[nodiscard]] const uint8_t* getPixels() const;
+    // Whether the decoded pixels are in memory now (false while they decode, or once a GL device holds them).
+    [[nodiscard]] bool holdsPixels() const { return surface_ != nullptr; }
 
     // Backend use: the device texture for this renderer, made on first call. Null when it cannot be made.
     [[nodiscard]] SDL_Texture* deviceTexture(const std::shared_ptr<SDL_Renderer>& renderer) const;
@@ -62,11 +68,15 @@ private:
     template <class T, class... A>
     friend T* createAutoreleased(A&&...);
     bool init(SDL_Surface* rgbaSurface, std::string path); // takes ownership
-    bool init(int width, int height, std::future<DecodedImage> pending, std::string path);
-    // Waits for the pending pixels, if any.
+    bool init(int width, int height, std::shared_ptr<const std::vector<uint8_t>> encoded,
+              std::future<DecodedImage> pending, std::string path, std::string sourceFile);
+    // Waits for the pending pixels, or decodes the file again when they were let go.
     void resolve() const;
+    void keepDecoded(DecodedImage image) const;
+    [[nodiscard]] const uint8_t* pixels() const;
     void releaseGlTexture() const;
 
+    mutable std::shared_ptr<const std::vector<uint8_t>> encoded_; // while decoding: the queue skips it once let go
     mutable std::future<DecodedImage> pending_;
     mutable RgbaSurface surface_;
     mutable SDL_Texture* device_ = nullptr;              // owned by deviceOwner_ while that lives
@@ -76,6 +86,8 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::string path_;
+    mutable std::string sourceFile_; // empty: the pixels stay
+    mutable bool pixelsLent_ = false; // getPixels handed them out: they stay
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/base/FileUtils.h"
 
 #include <algorithm>
+#include <iterator>
 #include <thread>
 
 namespace engine {
@@ -31,11 +32,12 @@ Texture* TextureCache::addImage(const std::string& name) {
         return cached;
     }
     // FileUtils logs a missing or unreadable file, the decoder an empty or undecodable one.
-    std::optional<std::vector<uint8_t>> encoded = FileUtils::getInstance().readData(name);
+    const FileUtils& files = FileUtils::getInstance();
+    std::optional<std::vector<uint8_t>> encoded = files.readData(name);
     if (!encoded) {
         return nullptr;
     }
-    Texture* texture = Texture::createDecodingLater(std::move(*encoded), name, decoder_);
+    Texture* texture = Texture::createDecodingLater(std::move(*encoded), name, decoder_, files.resolve(name).path);
     if (texture != nullptr) {
         textures_[name] = texture;
     }
@@ -50,5 +52,11 @@ Texture* TextureCache::getTextureForKey(const std::string& name) const {
 void TextureCache::removeTextureForKey(const std::string& name) { textures_.erase(name); }
 
 void TextureCache::removeAllTextures() { textures_.clear(); }
+
+void TextureCache::removeUnusedTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        it = it->second->getReferenceCount() == 1 ? textures_.erase(it) : std::next(it);
+    }
+}
 
 } // namespace engine

@@ -3,7 +3,8 @@
 // still use stay alive and drawn. Pictures decode on a few worker threads: addImage returns at once
 // with the size from the file's header, and the pixels are waited for where they are first needed
 // (usually the first frame that draws them), so a scene's pictures decode in parallel and the frame
-// that builds a scene does not decode them one after another.
+// that builds a scene does not decode them one after another. removeUnusedTextures lets go of the
+// pictures only the cache holds, so those of scenes left behind do not stay decoded and uploaded.
 #pragma once
 
 #include "engine/base/RefPtr.h"
@@ -24,6 +25,8 @@ public:
     [[nodiscard]] Texture* getTextureForKey(const std::string& name) const;
     void removeTextureForKey(const std::string& name);
     void removeAllTextures();
+    // Drops the cache's reference to every texture nothing else holds (they are freed then).
+    void removeUnusedTextures();
     [[nodiscard]] std::size_t size() const { return textures_.size(); }
 
 private:

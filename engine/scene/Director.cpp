@@ -2,6 +2,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/TransitionScene.h"
 
 namespace engine {
@@ -104,6 +105,7 @@ void Director::swapPendingScene() {
         RefPtr<Scene> keep = runningScene_;
         endScene(transition);
         runningScene_ = incoming;
+        transitionHandedOver_ = true;
     }
     if (!pendingScene_) {
         touchDispatcher_->setDrawingRoot(runningScene_.get());
@@ -165,6 +167,11 @@ void Director::drawScene(float dt) {
     }
     ++totalFrames_;
     AutoreleasePool::instance().drain();
+    if (transitionHandedOver_) {
+        // The scene the fade left is gone: what only it showed need not stay decoded and uploaded.
+        transitionHandedOver_ = false;
+        TextureCache::getInstance().removeUnusedTextures();
+    }
 }
 
 void Director::buildDrawList(DrawList& list) const {

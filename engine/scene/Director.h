@@ -2,7 +2,8 @@
 // manager and the touch dispatcher. One frame (drawScene): swap in a pending scene; step actions,
 // then scheduled callbacks; visit the scene into a draw list; hand it to the render backend; drain
 // the autorelease pool. A scene replaced during a frame is swapped at the start of the next one, so a
-// callback may replace its own scene. The design size maps to the window by exact fit.
+// callback may replace its own scene. A frame in which a transition hands over to its incoming scene
+// ends by dropping the texture cache's pictures that no node holds any more. The design size maps to the window by exact fit.
 // Time is injected: the platform calls drawScene(dt); nothing here reads a clock.
 #pragma once
 
@@ -105,6 +106,7 @@ private:
     bool paused_ = false;
     bool viewReady_ = false;
     bool displayStats_ = false;
+    bool transitionHandedOver_ = false; // this frame: the cache lets go of unused pictures at its end
 };
 
 } // namespace engine

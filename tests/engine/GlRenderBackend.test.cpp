@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GlDevice.h"
+#include "engine/render/PngEncoder.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/TransitionRoundFade.h"
 #include "tests/engine/DirectorFixture.h"
 #include "tests/engine/GlTestSupport.h"
+#include "tests/engine/LogCapture.h"
 #include "tests/engine/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -261,6 +264,17 @@ TEST_F(GlRenderBackendTest, ScreenshotsThroughTheFramebufferComeOutTheRightWayUp
     EXPECT_EQ(red.a, 255);
 }
 
+// The soft two-tone picture as a file, shown by a sprite that loads it through the texture cache.
+engine::Sprite* addPictureFromFile(engine::Scene* scene, const ScratchDirectory& dir, const std::string& name,
+                                   engine::Vec2 position) {
+    const engine::Texture* picture = softTwoToneTexture(96);
+    EXPECT_TRUE(engine::savePng(dir.path() + name, 96, 96, picture->getPixels()));
+    auto* sprite = engine::Sprite::create(name);
+    sprite->setPosition(position);
+    scene->addChild(sprite);
+    return sprite;
+}
+
 TEST_F(GlRenderBackendTest, ALostContextDrawsTheSameFramesOnTheNextOne) {
     auto* scene = engine::Scene::create();
     for (int i = 0; i < 3; ++i) {
@@ -271,10 +285,12 @@ TEST_F(GlRenderBackendTest, ALostContextDrawsTheSameFramesOnTheNextOne) {
     auto* burst = engine::ParticleSystem::create("fountain.plist");
     burst->setPosition(512, 150);
     scene->addChild(burst);
+    const engine::Texture* fromFile = addPictureFromFile(scene, dir, "soft.png", {512, 600})->getTexture();
     director().runWithScene(scene);
     frames(20);
     const std::vector<uint8_t> before = glFrame();
     const std::size_t texturesBefore = backend->device()->liveTextureCount();
+    EXPECT_FALSE(fromFile->holdsPixels()) << "the device holds a picture that its file gives again";
 
     // The app went to the background: the context is gone, a new one is current.
     backend->contextLost();
@@ -287,6 +303,29 @@ TEST_F(GlRenderBackendTest, ALostContextDrawsTheSameFramesOnTheNextOne) {
     EXPECT_EQ(backend->device()->liveTextureCount(), texturesBefore);
     frames(20);
     EXPECT_FALSE(glFrame().empty());
+
+    const engine::Texture* original = softTwoToneTexture(96);
+    const std::size_t bytes = 96 * 96 * 4;
+    EXPECT_TRUE(std::equal(original->getPixels(), original->getPixels() + bytes, fromFile->getPixels()))
+        << "pixels asked for are decoded from the file again";
+    (void)glFrame();
+    EXPECT_TRUE(fromFile->holdsPixels()) << "pixels handed out stay";
+}
+
+TEST_F(GlRenderBackendTest, APictureWhoseFileIsGoneWhenANewContextNeedsItStaysClearWithOneLogLine) {
+    auto* scene = engine::Scene::create();
+    (void)addPictureFromFile(scene, dir, "gone.png", {512, 384});
+    director().runWithScene(scene);
+    frames(1);
+    EXPECT_GT(at(glFrame(), kWidth, 512, 384 - 20).r, 100) << "the red half shows";
+    ASSERT_EQ(std::remove((dir.path() + "gone.png").c_str()), 0);
+    enginetest::LogCapture log;
+    for (int i = 0; i < 2; ++i) {
+        backend->contextLost();
+        EXPECT_EQ(at(glFrame(), kWidth, 512, 384 - 20), Color4B(0, 0, 0, 255)) << "lost context " << i;
+    }
+    ASSERT_EQ(log.lines.size(), 1U);
+    EXPECT_EQ(log.count("cannot decode 'gone.png'"), 1U) << log.lines[0];
 }
 
 TEST_F(GlRenderBackendTest, BatchesBeyondSixteenBitIndicesStillReachTheirLastVertices) {

@@ -3,7 +3,10 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/TransitionRoundFade.h"
 #include "tests/engine/LogCapture.h"
 #include "tests/engine/ScratchDirectory.h"
 
@@ -13,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -128,5 +132,49 @@ TEST(TextureCache, PicturesDecodedOffTheFrameThreadKeepTheirSizeAndPixels) {
     EXPECT_EQ(log.lines.size(), 1U) << "said once";
     cache.removeAllTextures();
     engine::AutoreleasePool::instance().drain();
+    engine::FileUtils::getInstance().setAssetRoots({});
+}
+
+// When a fade has handed over, the cache lets go of the pictures only the scene left behind showed:
+// a picture both scenes show stays the same texture; during the fade, and after a change without a
+// fade (a benchmark's warm build), every picture stays cached.
+TEST(TextureCache, AFadeThatHandsOverLetsGoOfThePicturesOnlyTheSceneLeftBehindShowed) {
+    ScratchDirectory dir;
+    for (const char* name : {"left.png", "both.png", "next.png", "direct.png"}) {
+        dir.writePng(name, 2, 2, {9, 9, 9, 255});
+    }
+    engine::FileUtils::getInstance().setAssetRoots({dir.path()});
+    auto& cache = engine::TextureCache::getInstance();
+    auto& director = engine::Director::getInstance();
+    director.reset();
+    const auto sceneShowing = [](std::initializer_list<const char*> names) {
+        engine::Scene* scene = engine::Scene::create();
+        for (const char* name : names) {
+            scene->addChild(engine::Sprite::create(name));
+        }
+        return scene;
+    };
+    const auto frames = [&director](int count) {
+        for (int i = 0; i < count; ++i) {
+            director.drawScene(1.0F / 60);
+        }
+    };
+    director.runWithScene(sceneShowing({"left.png", "both.png"}));
+    frames(1);
+    const engine::Texture* shared = cache.getTextureForKey("both.png");
+    director.replaceScene(engine::TransitionRoundFade::create(1.0F, sceneShowing({"both.png", "next.png"})));
+    frames(59);
+    EXPECT_NE(cache.getTextureForKey("left.png"), nullptr) << "shown until the fade ends";
+    frames(2);
+    EXPECT_EQ(cache.getTextureForKey("left.png"), nullptr);
+    EXPECT_EQ(cache.getTextureForKey("both.png"), shared);
+    EXPECT_NE(cache.getTextureForKey("next.png"), nullptr);
+
+    director.replaceScene(sceneShowing({"direct.png"}));
+    frames(2);
+    EXPECT_NE(cache.getTextureForKey("next.png"), nullptr) << "kept without a fade";
+    EXPECT_NE(cache.getTextureForKey("direct.png"), nullptr);
+    director.reset();
+    cache.removeAllTextures();
     engine::FileUtils::getInstance().setAssetRoots({});
 }
