@@ -1,11 +1,13 @@
-// The dress-up's share frame, as the autoplay meets it: the screenshot rendered, encoded and written
-// as "Image_Save.png", the host's share sheet asked for, then the frame drawn. With SDL's software
+// The dress-up's share frame, as the autoplay meets it (Done pressed a second before, its celebration
+// flying): the screenshot rendered, encoded and written as "Image_Save.png", the host's share sheet
+// asked for, then the frame drawn. With SDL's software
 // renderer at 1024 × 768 and with the GL renderer (Mesa on the CPU) at 2048 × 1536; the budget is
 // 16.7 ms of wall time. Skipped where there are no generated assets (or, for GL, no EGL).
 #include "Classes/DressUp_View.h"
 #include "Classes/Globals.h"
 #include "Classes/Navigation.h"
 #include "autoplay/GameDriver.h"
+#include "engine/scene/Sprite.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +18,7 @@
 namespace {
 
 constexpr double kEntrySeconds = 2.5; // the dresses have come out and the lock has cleared
+constexpr double kAfterDoneSeconds = 1.2; // the walk's wait and the share button's delay
 
 struct ShareRun {
     const char* name;
@@ -54,6 +57,9 @@ void BM_ShareScreenshot(benchmark::State& state, const ShareRun& run) {
         return;
     }
     game.advance(kEntrySeconds);
+    const engine::Rect done = view->getDoneButton()->getBoundingBox();
+    game.tap(done.getMidX(), done.getMidY());
+    game.advance(kAfterDoneSeconds);
     const std::string saved = game.writableDir() + "Image_Save.png";
     for (auto _ : state) {
         view->SharScren(0);
