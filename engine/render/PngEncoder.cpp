@@ -3,69 +3,196 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 
-#include <png.h>
+#include <zlib.h>
 
-#include <csetjmp>
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <functional>
+#include <system_error>
+#include <thread>
 
 namespace engine {
 
 namespace {
 
-// The screenshot is encoded on the frame thread, so speed beats size: the fastest deflate level and
-// one cheap row filter encode several times faster than libpng's defaults for a little more bytes.
+constexpr std::size_t kBytesPerPixel = 4;
+constexpr uint8_t kSubFilter = 1;
+// Speed beats size inside a frame: the fastest level, and the cheap "sub" filter on every row.
 constexpr int kCompressionLevel = 1;
+constexpr int kRawDeflateWindowBits = -15; // no zlib header or trailer: the strips share one
+constexpr std::array<uint8_t, 2> kZlibHeader = {0x78, 0x01}; // deflate, 32 KiB window, fastest level
+constexpr std::array<uint8_t, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr uint8_t kBitDepth = 8;
+constexpr uint8_t kColourTypeRgba = 6;
 
-void appendBytes(png_structp png, png_bytep data, png_size_t size) {
-    auto* bytes = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
-    bytes->insert(bytes->end(), data, data + size);
-}
-
-void flushNothing(png_structp /*png*/) {}
-
-// Frees libpng's writing state however the encode ends.
-struct PngWriter {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-    PngWriter() = default;
-    ~PngWriter() { png_destroy_write_struct(&png, &info); }
-    PngWriter(const PngWriter&) = delete;
-    PngWriter& operator=(const PngWriter&) = delete;
+// A band of rows and what became of it. A worker touches nothing else.
+struct Strip {
+    int firstRow = 0;
+    int rows = 0;
+    std::vector<uint8_t> deflated;
+    uLong adler = 0;       // of the filtered rows
+    std::size_t filteredBytes = 0;
+    bool ok = false;
 };
 
-// Only plain values live in this frame: libpng reports an error by jumping back to its setjmp.
-bool writeRows(png_structp png, png_infop info, int width, int height, const uint8_t* rgba,
-               std::vector<uint8_t>* out) {
-    if (setjmp(png_jmpbuf(png)) != 0) { // NOLINT(cert-err52-cpp): libpng's error path
-        return false;
+// Each row starts with its filter byte; "sub" stores each byte less the one a pixel to its left, so a
+// row depends on nothing outside itself and the strips are independent.
+std::vector<uint8_t> filteredRows(int width, const uint8_t* rgba, const Strip& strip) {
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * kBytesPerPixel;
+    std::vector<uint8_t> filtered((rowBytes + 1) * static_cast<std::size_t>(strip.rows));
+    uint8_t* out = filtered.data();
+    for (int y = strip.firstRow; y < strip.firstRow + strip.rows; ++y) {
+        const uint8_t* row = rgba + static_cast<std::size_t>(y) * rowBytes;
+        *out++ = kSubFilter;
+        std::copy(row, row + kBytesPerPixel, out);
+        for (std::size_t i = kBytesPerPixel; i < rowBytes; ++i) {
+            out[i] = static_cast<uint8_t>(row[i] - row[i - kBytesPerPixel]);
+        }
+        out += rowBytes;
     }
-    png_set_write_fn(png, out, appendBytes, flushNothing);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, kCompressionLevel);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-    png_write_info(png, info);
-    for (int y = 0; y < height; ++y) {
-        png_write_row(png, rgba + static_cast<std::ptrdiff_t>(y) * width * 4);
+    return filtered;
+}
+
+// Raw deflate of one strip. A strip that is not the last ends with a sync flush (its blocks not
+// final, the output brought to a byte boundary), so the next strip's blocks may follow it directly.
+void deflateStrip(int width, const uint8_t* rgba, bool last, Strip& strip) {
+    std::vector<uint8_t> filtered = filteredRows(width, rgba, strip);
+    strip.filteredBytes = filtered.size();
+    strip.adler = adler32(adler32(0, nullptr, 0), filtered.data(), static_cast<uInt>(filtered.size()));
+    z_stream stream{};
+    if (deflateInit2(&stream, kCompressionLevel, Z_DEFLATED, kRawDeflateWindowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+        return;
     }
-    png_write_end(png, nullptr);
-    return true;
+    const int flush = last ? Z_FINISH : Z_SYNC_FLUSH;
+    strip.deflated.resize(deflateBound(&stream, static_cast<uLong>(filtered.size())) + 16);
+    stream.next_in = filtered.data();
+    stream.avail_in = static_cast<uInt>(filtered.size());
+    stream.next_out = strip.deflated.data();
+    stream.avail_out = static_cast<uInt>(strip.deflated.size());
+    for (;;) {
+        const int status = deflate(&stream, flush);
+        if (status == Z_STREAM_ERROR) {
+            break;
+        }
+        const bool done = last ? status == Z_STREAM_END : stream.avail_in == 0 && stream.avail_out != 0;
+        if (done) {
+            strip.ok = true;
+            break;
+        }
+        const std::size_t used = strip.deflated.size() - stream.avail_out;
+        strip.deflated.resize(strip.deflated.size() * 2);
+        stream.next_out = strip.deflated.data() + used;
+        stream.avail_out = static_cast<uInt>(strip.deflated.size() - used);
+    }
+    strip.deflated.resize(strip.deflated.size() - stream.avail_out);
+    deflateEnd(&stream);
+}
+
+// Runs `job` for every strip, the first on this thread and each other on a thread of its own while
+// this one waits; one after another where threads cannot be had.
+void forEachStrip(std::vector<Strip>& strips, const std::function<void(std::size_t)>& job) {
+    std::vector<std::thread> helpers;
+    std::size_t next = 1;
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+    try {
+        for (; next < strips.size(); ++next) {
+            helpers.emplace_back(job, next);
+        }
+    } catch (const std::system_error&) {
+        // No more threads: the rest is done here.
+    }
+#endif
+    job(0);
+    for (; next < strips.size(); ++next) {
+        job(next);
+    }
+    for (std::thread& helper : helpers) {
+        helper.join();
+    }
+}
+
+void appendBigEndian(std::vector<uint8_t>& out, uint32_t value) {
+    out.insert(out.end(), {static_cast<uint8_t>(value >> 24), static_cast<uint8_t>(value >> 16),
+                           static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)});
+}
+
+// A chunk whose data the caller appends between begin and end: length, type, data, CRC of type and data.
+std::size_t beginChunk(std::vector<uint8_t>& out, const char (&type)[5]) {
+    const std::size_t start = out.size();
+    appendBigEndian(out, 0); // the length, filled in by endChunk
+    out.insert(out.end(), type, type + 4);
+    return start;
+}
+
+void endChunk(std::vector<uint8_t>& out, std::size_t start) {
+    const std::size_t typeAt = start + 4;
+    const std::size_t length = out.size() - typeAt - 4;
+    for (int i = 0; i < 4; ++i) {
+        out[start + static_cast<std::size_t>(i)] = static_cast<uint8_t>(length >> (24 - 8 * i));
+    }
+    const uLong crc = crc32(crc32(0, nullptr, 0), out.data() + typeAt, static_cast<uInt>(out.size() - typeAt));
+    appendBigEndian(out, static_cast<uint32_t>(crc));
+}
+
+std::vector<Strip> cutIntoStrips(int height, int count) {
+    count = std::clamp(count, 1, height);
+    std::vector<Strip> strips(static_cast<std::size_t>(count));
+    int row = 0;
+    for (int i = 0; i < count; ++i) {
+        Strip& strip = strips[static_cast<std::size_t>(i)];
+        strip.firstRow = row;
+        strip.rows = height / count + (i < height % count ? 1 : 0);
+        row += strip.rows;
+    }
+    return strips;
+}
+
+std::vector<uint8_t> assembled(int width, int height, const std::vector<Strip>& strips) {
+    std::size_t deflatedBytes = 0;
+    for (const Strip& strip : strips) {
+        deflatedBytes += strip.deflated.size();
+    }
+    std::vector<uint8_t> out;
+    out.reserve(kSignature.size() + 3 * 12 + 13 + kZlibHeader.size() + deflatedBytes + 4);
+    out.insert(out.end(), kSignature.begin(), kSignature.end());
+
+    const std::size_t header = beginChunk(out, "IHDR");
+    appendBigEndian(out, static_cast<uint32_t>(width));
+    appendBigEndian(out, static_cast<uint32_t>(height));
+    out.insert(out.end(), {kBitDepth, kColourTypeRgba, 0, 0, 0}); // deflate, adaptive filters, no interlace
+    endChunk(out, header);
+
+    const std::size_t data = beginChunk(out, "IDAT");
+    out.insert(out.end(), kZlibHeader.begin(), kZlibHeader.end());
+    uLong adler = strips.front().adler;
+    for (std::size_t i = 0; i < strips.size(); ++i) {
+        out.insert(out.end(), strips[i].deflated.begin(), strips[i].deflated.end());
+        if (i > 0) {
+            adler = adler32_combine(adler, strips[i].adler, static_cast<z_off_t>(strips[i].filteredBytes));
+        }
+    }
+    appendBigEndian(out, static_cast<uint32_t>(adler));
+    endChunk(out, data);
+
+    endChunk(out, beginChunk(out, "IEND"));
+    return out;
 }
 
 } // namespace
 
-std::vector<uint8_t> encodePng(int width, int height, const uint8_t* rgba) {
-    std::vector<uint8_t> out;
+std::vector<uint8_t> encodePng(int width, int height, const uint8_t* rgba, int strips) {
     if (width <= 0 || height <= 0 || rgba == nullptr) {
         log("PngEncoder: nothing to encode (%d x %d)", width, height);
-        return out;
+        return {};
     }
-    PngWriter writer;
-    if (writer.info == nullptr || !writeRows(writer.png, writer.info, width, height, rgba, &out)) {
+    std::vector<Strip> cut = cutIntoStrips(height, strips);
+    forEachStrip(cut, [&](std::size_t i) { deflateStrip(width, rgba, i + 1 == cut.size(), cut[i]); });
+    if (!std::all_of(cut.begin(), cut.end(), [](const Strip& strip) { return strip.ok; })) {
         log("PngEncoder: encoding failed (%d x %d)", width, height);
-        out.clear();
+        return {};
     }
-    return out;
+    return assembled(width, height, cut);
 }
 
 bool savePng(const std::string& fullPath, int width, int height, const uint8_t* rgba) {

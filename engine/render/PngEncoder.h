@@ -1,5 +1,9 @@
-// PngEncoder: RGBA pixels to PNG bytes through libpng, and saving them to a file by atomic
-// replace (an existing file is overwritten whole or left as it was).
+// PngEncoder: RGBA pixels to PNG bytes, and saving them to a file by atomic replace (an existing file
+// is overwritten whole or left as it was). The screenshot is encoded inside a frame, so the rows are
+// cut into horizontal strips that are filtered and deflated at once, one thread each, and joined into
+// one zlib stream (each strip ends on a byte boundary, the last one closes the stream). The bytes
+// depend only on the pixels and the strip count, never on how the threads ran. It logs on failure
+// only, from the calling thread.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +12,11 @@
 
 namespace engine {
 
-// Row-major RGBA, 4 bytes a pixel, top row first. Empty (logged) on failure.
-[[nodiscard]] std::vector<uint8_t> encodePng(int width, int height, const uint8_t* rgba);
+// Fixed, not the machine's core count, so that every machine writes the same file.
+constexpr int kPngStrips = 8;
+
+// Row-major RGBA, 4 bytes a pixel, top row first. At most one strip a row. Empty (logged) on failure.
+[[nodiscard]] std::vector<uint8_t> encodePng(int width, int height, const uint8_t* rgba, int strips = kPngStrips);
 // False (logged) on failure.
 [[nodiscard]] bool savePng(const std::string& fullPath, int width, int height, const uint8_t* rgba);
 

@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstring>
 
 namespace engine {
 
@@ -94,11 +93,32 @@ void SdlRenderBackend::draw(const DrawList& list, const ViewMapping& mapping) {
     }
 }
 
+std::vector<uint8_t> SdlRenderBackend::renderOffscreen(const DrawList& list, const ViewMapping& mapping, int width,
+                                                       int height) {
+    SDL_Renderer* renderer = renderer_.get();
+    const auto destroy = [](SDL_Texture* t) { SDL_DestroyTexture(t); };
+    std::unique_ptr<SDL_Texture, decltype(destroy)> target(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height), destroy);
+    if (!target || SDL_SetRenderTarget(renderer, target.get()) != 0) {
+        return renderInSoftware(list, mapping, width, height);
+    }
+    draw(list, mapping);
+    std::vector<uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) == 0;
+    SDL_SetRenderTarget(renderer, nullptr);
+    if (!read) {
+        log("SdlRenderBackend: the off-screen picture could not be read: %s", SDL_GetError());
+        return {};
+    }
+    return pixels;
+}
+
 std::vector<uint8_t> SdlRenderBackend::renderInSoftware(const DrawList& list, const ViewMapping& mapping, int width,
                                                         int height) {
+    std::vector<uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     const auto free = [](SDL_Surface* s) { SDL_FreeSurface(s); };
     std::unique_ptr<SDL_Surface, decltype(free)> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), free);
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32), free);
     std::shared_ptr<SDL_Renderer> renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr,
                                            [](SDL_Renderer* r) {
                                                if (r != nullptr) {
@@ -111,14 +131,6 @@ std::vector<uint8_t> SdlRenderBackend::renderInSoftware(const DrawList& list, co
     }
     SdlRenderBackend(renderer).draw(list, mapping);
     SDL_RenderFlush(renderer.get());
-    std::vector<uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    SDL_LockSurface(surface.get());
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * width * 4,
-                    static_cast<const uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
-                    static_cast<std::size_t>(width) * 4);
-    }
-    SDL_UnlockSurface(surface.get());
     return pixels;
 }
 

@@ -24,10 +24,15 @@ public:
 
     // Clears to black, draws, presents.
     void render(const DrawList& list, const ViewMapping& mapping) override;
+    // Into a target texture of this renderer, so the pictures it already holds are drawn as they are,
+    // not uploaded to another renderer and again to this one on the next frame. Through
+    // renderInSoftware where the renderer has no target textures.
+    [[nodiscard]] std::vector<uint8_t> renderOffscreen(const DrawList& list, const ViewMapping& mapping, int width,
+                                                       int height) override;
     // Clears to black and draws without presenting (for reading pixels back).
     void draw(const DrawList& list, const ViewMapping& mapping);
-    // The list drawn by SDL's software renderer into a fresh picture: RGBA, top row first; empty (logged)
-    // when no surface can be made.
+    // The list drawn by SDL's software renderer of its own straight into the returned picture: RGBA, top
+    // row first; empty (logged) when no surface can be made.
     [[nodiscard]] static std::vector<uint8_t> renderInSoftware(const DrawList& list, const ViewMapping& mapping,
                                                                int width, int height);
 

@@ -69,6 +69,20 @@ struct HeadlessRunner::GlTarget : engine::RenderBackend {
     }
 };
 
+// The director's view with SDL's renderer, in the same way: RenderTexture pictures are drawn by the
+// surface's renderer, which holds the pictures' textures already, so none is uploaded again.
+struct HeadlessRunner::SoftwareTarget : engine::RenderBackend {
+    explicit SoftwareTarget(const HeadlessRunner& owner) : runner(owner) {}
+    void render(const engine::DrawList& /*list*/, const engine::ViewMapping& /*mapping*/) override {}
+    std::vector<uint8_t> renderOffscreen(const engine::DrawList& list, const engine::ViewMapping& mapping, int width,
+                                         int height) override {
+        return runner.surface_ && runner.surface_->backend
+                   ? runner.surface_->backend->renderOffscreen(list, mapping, width, height)
+                   : engine::SdlRenderBackend::renderInSoftware(list, mapping, width, height);
+    }
+    const HeadlessRunner& runner;
+};
+
 HeadlessRunner::HeadlessRunner(int width, int height, engine::RendererKind renderer) {
     director().reset();
     if (renderer == engine::RendererKind::Gl) {
@@ -88,6 +102,10 @@ HeadlessRunner::HeadlessRunner(int width, int height, engine::RendererKind rende
             engine::log("HeadlessRunner: no GL renderer (%s); drawing with SDL's software renderer", why.c_str());
         }
     }
+    if (!gl_) {
+        software_ = std::make_unique<SoftwareTarget>(*this);
+        director().setRenderBackend(software_.get());
+    }
     setSurfaceSize(width, height);
     director().setViewReady(true);
 }
@@ -95,9 +113,7 @@ HeadlessRunner::HeadlessRunner(int width, int height, engine::RendererKind rende
 HeadlessRunner::~HeadlessRunner() {
     director().reset();
     director().setViewReady(false);
-    if (gl_) {
-        director().setRenderBackend(nullptr);
-    }
+    director().setRenderBackend(nullptr);
 }
 
 engine::RendererKind HeadlessRunner::getRenderer() const {

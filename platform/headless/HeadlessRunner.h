@@ -65,7 +65,9 @@ public:
 private:
     struct Surface;
     struct GlTarget;
+    struct SoftwareTarget;
     std::unique_ptr<GlTarget> gl_; // with the GL renderer
+    std::unique_ptr<SoftwareTarget> software_; // with SDL's, drawing through surface_
     std::unique_ptr<Surface> surface_;
     int width_ = 0;
     int height_ = 0;
