@@ -1,5 +1,5 @@
 # NDK build of the game's native library (not built on the desktop machines). The imported modules
-# (SDL2 and its image, font and mixer libraries, libpng, which decodes and writes the pictures, pugixml,
+# (SDL2 and its image, font and mixer libraries, libpng, which decodes the pictures, pugixml,
 # RapidJSON's headers) come from NDK_MODULE_PATH.
 LOCAL_PATH := $(call my-dir)
 ROOT := $(LOCAL_PATH)/../..
