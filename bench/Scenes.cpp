@@ -20,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -175,7 +176,9 @@ void BM_Launch(benchmark::State& state) {
     posix_spawn_file_actions_destroy(&quiet);
 }
 
+// What the process holds, with the free pages its allocator keeps given back first.
 long residentKiB() {
+    malloc_trim(0);
     long pages = 0;
     long resident = 0;
     if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
@@ -213,11 +216,14 @@ void BM_HubRoundTrips(benchmark::State& state) {
     for (auto _ : state) {
         go(SceneId::Level_Selection);
         trip(); // every scene seen once, every cache filled
+        // Each sample is taken after the hub is drawn, as a screen would, so no picture is still decoding.
+        (void)driver.captureFrame();
         const long firstMemory = residentKiB();
         const double firstObjects = hubLiveObjects();
         for (int i = 1; i < kTrips; ++i) {
             trip();
         }
+        (void)driver.captureFrame();
         state.counters["memory_growth_KiB"] = static_cast<double>(residentKiB() - firstMemory);
         state.counters["hub_objects_first"] = firstObjects;
         state.counters["hub_objects_last"] = hubLiveObjects();

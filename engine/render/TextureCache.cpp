@@ -6,6 +6,10 @@
 #include <iterator>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -18,6 +22,17 @@ unsigned decodeThreads() {
     return std::clamp(std::thread::hardware_concurrency(), 2U, 5U) - 1;
 #endif
 }
+
+// Decoded pictures are megabytes each, made on the decoding threads and freed on the frame thread
+// once a device holds them or their scene is gone. Mapped on their own, each goes back to the system
+// when freed; left to the allocator's growing threshold they end up in per-thread heaps that only
+// fragment, and the process's memory creeps up with every scene change.
+void mapLargeBlocksOnTheirOwn() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlock = 256 * 1024;
+    (void)mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
 } // namespace
 
 TextureCache& TextureCache::getInstance() {
@@ -25,7 +40,7 @@ TextureCache& TextureCache::getInstance() {
     return cache;
 }
 
-TextureCache::TextureCache() : decoder_(decodeThreads()) {}
+TextureCache::TextureCache() : decoder_((mapLargeBlocksOnTheirOwn(), decodeThreads())) {}
 
 Texture* TextureCache::addImage(const std::string& name) {
     if (Texture* cached = getTextureForKey(name)) {
