@@ -25,6 +25,10 @@ public:
         update(isDone() ? 1.0f : static_cast<float>(std::clamp(elapsed_ / duration_, 0.0, 1.0)));
     }
     [[nodiscard]] bool isDone() const final { return elapsed_ + kEndTolerance >= duration_; }
+    bool stepAndCheckDone(float dt) final {
+        step(dt);
+        return isDone();
+    }
     [[nodiscard]] float getElapsed() const { return static_cast<float>(elapsed_); }
 
 protected:

@@ -107,6 +107,15 @@ struct ActionManager::Impl {
         released.clear();
     }
 
+    // An entry whose action reported done, unless its step removed it already. Out of line: the
+    // stepping loop stays small, and actions finish far less often than they step.
+    [[gnu::noinline]] void removeFinished(std::size_t targetIndex, std::size_t entryIndex) {
+        Entry& entry = targets[targetIndex].entries[entryIndex];
+        if (!entry.removed) {
+            remove(targetIndex, entry);
+        }
+    }
+
     // Runs body with sweeping held off, then sweeps.
     template <class Body> void guarded(Body&& body) {
         ++busy;
@@ -239,11 +248,8 @@ void ActionManager::update(float dt) {
                 if (entry.removed || entry.addedInUpdate >= thisUpdate) {
                     continue;
                 }
-                Action* action = entry.action.get();
-                action->step(dt);
-                Impl::Entry& stepped = targets[i].entries[j]; // the step may have grown either array
-                if (!stepped.removed && action->isDone()) {
-                    impl_->remove(i, stepped);
+                if (entry.action->stepAndCheckDone(dt)) {
+                    impl_->removeFinished(i, j);
                 }
             }
         }
