@@ -25,6 +25,11 @@ public:
     virtual void step(float dt) = 0;
     virtual void update(float t);
     [[nodiscard]] virtual bool isDone() const;
+    // step(dt), then isDone(): the manager asks both of every running action each frame, in one call.
+    virtual bool stepAndCheckDone(float dt) {
+        step(dt);
+        return isDone();
+    }
 
     [[nodiscard]] Node* getTarget() const { return target_; }
     [[nodiscard]] Node* getOriginalTarget() const { return originalTarget_; }

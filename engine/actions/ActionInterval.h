@@ -7,8 +7,7 @@
 
 #include "engine/actions/Action.h"
 
-#include <algorithm>
-#include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -19,12 +18,18 @@ public:
     void startWithTarget(Node* target) override;
     // Final and inline, with isDone(): containers holding an ActionInterval step it without a call.
     void step(float dt) final {
-        if (dt > 0 && std::isfinite(dt)) {
+        if (dt > 0 && dt <= std::numeric_limits<float>::max()) { // positive and finite
             elapsed_ += dt;
         }
-        update(isDone() ? 1.0f : static_cast<float>(std::clamp(elapsed_ / duration_, 0.0, 1.0)));
+        // Only positive steps add up, so short of the end 0 <= elapsed < duration: the fraction lies in
+        // [0, 1) as it is.
+        update(isDone() ? 1.0f : static_cast<float>(elapsed_ / duration_));
     }
     [[nodiscard]] bool isDone() const final { return elapsed_ + kEndTolerance >= duration_; }
+    bool stepAndCheckDone(float dt) final {
+        step(dt);
+        return isDone();
+    }
     [[nodiscard]] float getElapsed() const { return static_cast<float>(elapsed_); }
 
 protected:

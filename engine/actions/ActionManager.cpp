@@ -107,6 +107,15 @@ struct ActionManager::Impl {
         released.clear();
     }
 
+    // An entry whose action reported done, unless its step removed it already. Out of line: the
+    // stepping loop stays small, and actions finish far less often than they step.
+    [[gnu::noinline]] void removeFinished(std::size_t targetIndex, std::size_t entryIndex) {
+        Entry& entry = targets[targetIndex].entries[entryIndex];
+        if (!entry.removed) {
+            remove(targetIndex, entry);
+        }
+    }
+
     // Runs body with sweeping held off, then sweeps.
     template <class Body> void guarded(Body&& body) {
         ++busy;
@@ -226,24 +235,22 @@ void ActionManager::update(float dt) {
     impl_->guarded([&] {
         // Targets and entries that a step adds come at the ends and wait for the next update, so the
         // counts are taken once; the arrays may move, so each is found again by index after a step.
-        std::vector<Impl::Target>& targets = impl_->targets;
-        const std::size_t targetCount = targets.size();
+        Impl& impl = *impl_;
+        const std::size_t targetCount = impl.targets.size();
         for (std::size_t i = 0; i < targetCount; ++i) {
-            if (targets[i].paused || targets[i].live == 0) {
+            const Impl::Target* target = &impl.targets[i];
+            if (target->paused || target->live == 0) {
                 continue;
             }
-            const RefPtr<Node> keepNode = targets[i].node; // a step may remove the node from its parent
-            const std::size_t entryCount = targets[i].entries.size();
-            for (std::size_t j = 0; j < entryCount && !targets[i].paused; ++j) {
-                const Impl::Entry& entry = targets[i].entries[j];
-                if (entry.removed || entry.addedInUpdate >= thisUpdate) {
-                    continue;
-                }
-                Action* action = entry.action.get();
-                action->step(dt);
-                Impl::Entry& stepped = targets[i].entries[j]; // the step may have grown either array
-                if (!stepped.removed && action->isDone()) {
-                    impl_->remove(i, stepped);
+            const RefPtr<Node> keepNode = target->node; // a step may remove the node from its parent
+            const std::size_t entryCount = target->entries.size();
+            for (std::size_t j = 0; j < entryCount && !target->paused; ++j) {
+                const Impl::Entry& entry = target->entries[j];
+                if (!entry.removed && entry.addedInUpdate < thisUpdate) {
+                    if (entry.action->stepAndCheckDone(dt)) {
+                        impl.removeFinished(i, j);
+                    }
+                    target = &impl.targets[i]; // the step may have grown either array
                 }
             }
         }

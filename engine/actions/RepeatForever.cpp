@@ -33,9 +33,17 @@ void RepeatForever::step(float dt) {
     }
     const unsigned run = starts_;
     inner_->step(dt);
-    if (!stillRunning(run) || !inner_->isDone()) {
-        return;
+    if (stillRunning(run) && inner_->isDone()) {
+        startNextCycle(run);
     }
+}
+
+bool RepeatForever::stepAndCheckDone(float dt) {
+    step(dt);
+    return false;
+}
+
+void RepeatForever::startNextCycle(unsigned run) {
     const double cycle = inner_->getDuration();
     double over = static_cast<double>(inner_->getElapsed()) - cycle;
     innerRunning_ = false;

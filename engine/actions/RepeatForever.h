@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class RepeatForever : public Action {
+class RepeatForever final : public Action {
 public:
     // Null (with a log line) for a null action.
     static RepeatForever* create(ActionInterval* action);
@@ -20,10 +20,13 @@ public:
     void step(float dt) override;
     void stop() override;
     [[nodiscard]] bool isDone() const override { return false; }
+    bool stepAndCheckDone(float dt) override;
 
 private:
     explicit RepeatForever(ActionInterval* action) : inner_(action) {}
     [[nodiscard]] bool stillRunning(unsigned startCount) const { return target_ && startCount == starts_; }
+    // The inner action finished its cycle in this step: stop it, start it again, give it the time left.
+    void startNextCycle(unsigned run);
 
     RefPtr<ActionInterval> inner_;
     bool innerRunning_ = false;

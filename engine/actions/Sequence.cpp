@@ -43,6 +43,7 @@ Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions) : ActionInterv
         children_.push_back(Child{action, total_, duration, total_ + duration});
         total_ += duration;
     }
+    relativeTolerance_ = kRelativeTolerance * total_;
 }
 
 Sequence* Sequence::clone() const {
@@ -58,13 +59,14 @@ void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     current_ = 0;
     currentRunning_ = false;
+    currentUntil_ = -std::numeric_limits<double>::infinity();
 }
 
 // The first child from the current one on whose end lies beyond `time`; the last child takes everything
 // after. Children of no duration at or before `time` count as passed. Earlier children are finished, so
 // the search starts at the current one: a step usually stays within it.
 inline std::size_t Sequence::childAt(double time) const {
-    const double reached = time + kTimeTolerance + kRelativeTolerance * total_;
+    const double reached = time + kTimeTolerance + relativeTolerance_;
     std::size_t index = current_;
     while (index + 1 < children_.size() && children_[index].end <= reached) {
         ++index;
@@ -73,11 +75,30 @@ inline std::size_t Sequence::childAt(double time) const {
 }
 
 void Sequence::update(float t) {
+    const double time = t * total_;
+    // The same test and arithmetic as childAt() and the tail of updateAcrossBoundaries(), for the case
+    // in which no boundary is reached: the current child runs, has a duration and the time stays in it.
+    if (time >= 0 && time + kTimeTolerance + relativeTolerance_ < currentUntil_) {
+        const Child& child = children_[current_];
+        child.action->update(static_cast<float>(std::max((time - child.start) / child.duration, 0.0)));
+        return;
+    }
+    updateAcrossBoundaries(time);
+    currentUntil_ = currentChildUntil();
+}
+
+double Sequence::currentChildUntil() const {
+    if (!currentRunning_ || children_[current_].duration == 0) {
+        return -std::numeric_limits<double>::infinity();
+    }
+    return current_ + 1 == children_.size() ? std::numeric_limits<double>::infinity() : children_[current_].end;
+}
+
+void Sequence::updateAcrossBoundaries(double time) {
     if (children_.empty() || !getTarget()) {
         return;
     }
     const unsigned run = startCount();
-    const double time = t * total_;
     const std::size_t reached = childAt(std::max(time, 0.0));
     while (current_ < reached) {
         FiniteTimeAction& passed = *children_[current_].action;
@@ -124,6 +145,7 @@ void Sequence::stop() {
         currentRunning_ = false;
         children_[current_].action->stop();
     }
+    currentUntil_ = -std::numeric_limits<double>::infinity();
     ActionInterval::stop();
 }
 

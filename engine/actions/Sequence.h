@@ -10,6 +10,7 @@
 #include "engine/base/RefPtr.h"
 
 #include <initializer_list>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -35,11 +36,19 @@ private:
 
     explicit Sequence(const std::vector<FiniteTimeAction*>& actions);
     [[nodiscard]] std::size_t childAt(double time) const;
+    // Starts and finishes children as the time crosses their boundaries, then updates the current one.
+    void updateAcrossBoundaries(double time);
+    [[nodiscard]] double currentChildUntil() const;
 
     std::vector<Child> children_;
     double total_ = 0;        // the exact sum of the children's durations
+    double relativeTolerance_ = 0; // the part of a boundary's tolerance that grows with the length
     std::size_t current_ = 0; // the children before it are finished and stopped
     bool currentRunning_ = false;
+    // Most steps fall inside the running child: while the reached time stays below this, update() hands
+    // the time straight to it. Minus infinity when a step needs the boundary handling (no child running,
+    // one of no duration); plus infinity for the last child, which takes everything after.
+    double currentUntil_ = -std::numeric_limits<double>::infinity();
 };
 
 } // namespace engine

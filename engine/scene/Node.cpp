@@ -185,11 +185,6 @@ void Node::sortChildrenIfNeeded() const {
 
 // --- geometry ---
 
-void Node::setPosition(const Vec2& position) {
-    position_ = position;
-    markMoved();
-}
-
 void Node::setAnchorPoint(const Vec2& anchor) {
     anchor_ = anchor;
     markTransformDirty();
@@ -201,21 +196,6 @@ void Node::setContentSize(const Size& size) {
 }
 
 void Node::setScale(float scale) { setScale(scale, scale); }
-
-void Node::setScale(float scaleX, float scaleY) {
-    setScaleX(scaleX);
-    setScaleY(scaleY);
-}
-
-void Node::setScaleX(float scaleX) {
-    scaleX_ = scaleX;
-    markTransformDirty();
-}
-
-void Node::setScaleY(float scaleY) {
-    scaleY_ = scaleY;
-    markTransformDirty();
-}
 
 void Node::setRotation(float degrees) {
     rotation_ = degrees;

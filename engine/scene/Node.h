@@ -49,7 +49,11 @@ public:
     [[nodiscard]] Node* getParent() const { return parent_; }
 
     // Geometry.
-    virtual void setPosition(const Vec2& position);
+    // Inline and not virtual, with the scale setters: moving and scaling actions call them every frame.
+    void setPosition(const Vec2& position) {
+        position_ = position;
+        markMoved();
+    }
     void setPosition(float x, float y) { setPosition(Vec2{x, y}); }
     void setPositionX(float x) { setPosition(Vec2{x, position_.y}); }
     void setPositionY(float y) { setPosition(Vec2{position_.x, y}); }
@@ -61,9 +65,18 @@ public:
     virtual void setContentSize(const Size& size);
     [[nodiscard]] const Size& getContentSize() const { return contentSize_; }
     virtual void setScale(float scale);
-    void setScale(float scaleX, float scaleY);
-    virtual void setScaleX(float scaleX);
-    virtual void setScaleY(float scaleY);
+    void setScale(float scaleX, float scaleY) {
+        setScaleX(scaleX);
+        setScaleY(scaleY);
+    }
+    void setScaleX(float scaleX) {
+        scaleX_ = scaleX;
+        markTransformDirty();
+    }
+    void setScaleY(float scaleY) {
+        scaleY_ = scaleY;
+        markTransformDirty();
+    }
     // The x scale (as a uniform scale would be read back).
     [[nodiscard]] float getScale() const { return scaleX_; }
     [[nodiscard]] float getScaleX() const { return scaleX_; }
