@@ -1,5 +1,6 @@
 #include "engine/render/SdlRenderBackend.h"
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
@@ -45,7 +46,13 @@ ViewMapping screenMapping() {
     return ViewMapping::exactFit({kScreenWide, kScreenHigh}, {kScreenWide, kScreenHigh});
 }
 
-TEST(SdlRenderBackend, MirroredPicturesShowTheirMirrorImageInPlaceAndInOrder) {
+// The pictures are autoreleased: the pool lets them go after each test.
+class SdlRenderBackendMirroring : public ::testing::Test {
+protected:
+    void TearDown() override { engine::AutoreleasePool::instance().drain(); }
+};
+
+TEST_F(SdlRenderBackendMirroring, MirroredPicturesShowTheirMirrorImageInPlaceAndInOrder) {
     struct Placed {
         float left;
         float right;
@@ -95,7 +102,7 @@ TEST(SdlRenderBackend, MirroredPicturesShowTheirMirrorImageInPlaceAndInOrder) {
     }
 }
 
-TEST(SdlRenderBackend, AFlippedPictureIsKeptOnlyWhileItIsDrawn) {
+TEST_F(SdlRenderBackendMirroring, AFlippedPictureIsKeptOnlyWhileItIsDrawn) {
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
         SDL_CreateRGBSurfaceWithFormat(0, kScreenWide, kScreenHigh, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
     std::shared_ptr<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
