@@ -1,10 +1,12 @@
-// Frame times of the two render backends on three frames of the game: the title screen, the hub's
-// pop-in and the round fade between them (a quarter through, the ring half closed), at 1024 × 768 and
+// Frame times of the two render backends on four frames of the game: the title screen, the hub's
+// pop-in, the round fade between them (a quarter through, the ring half closed) and the character
+// selection (four dressed pets on skeletons, the busiest draw of the walk), at 1024 × 768 and
 // 2048 × 1536; and, for the ring's goal of costing about one full-screen picture, the ring alone and
 // one full-screen sprite alone. Each benchmark renders one
 // frozen draw list again and again: SDL's software renderer into a surface, and the GL renderer into
 // a framebuffer of a windowless EGL context (Mesa's llvmpipe on the CPU here), read back, which makes
 // the GL side wait for its rasteriser. Skipped where there are no generated assets or no EGL.
+#include "Classes/DressUpPet.h"
 #include "Classes/GameApplication.h"
 #include "Classes/Navigation.h"
 #include "Classes/StandInHost.h"
@@ -31,7 +33,7 @@
 
 namespace {
 
-enum class Moment { Title, HubPopIn, RoundFade, RingAlone, FullScreenSprite };
+enum class Moment { Title, HubPopIn, RoundFade, Selection, RingAlone, FullScreenSprite };
 
 // The game launched once; each moment's draw list built once, on first request.
 class FrozenFrames {
@@ -67,6 +69,12 @@ private:
         capture(Moment::RoundFade);
         runner_->advance(Navigation::kStandardFade * 3 / 4 + 0.2);
         capture(Moment::HubPopIn);
+        for (int pet = 1; pet <= DressUpPet::kPets; ++pet) {
+            DressUpPet::storeOutfit(pet, {pet % 3 + 1, (pet + 1) % 3 + 1, (pet + 2) % 3 + 1});
+        }
+        (void)Navigation::changeScene(Route{SceneId::Charecter_Selection, 0}, nullptr);
+        runner_->advance(2);
+        capture(Moment::Selection);
         captureAlone();
         ready_ = true;
     }
@@ -142,6 +150,8 @@ RENDER_BENCH(Sdl, HubPopIn);
 RENDER_BENCH(Gl, HubPopIn);
 RENDER_BENCH(Sdl, RoundFade);
 RENDER_BENCH(Gl, RoundFade);
+RENDER_BENCH(Sdl, Selection);
+RENDER_BENCH(Gl, Selection);
 RENDER_BENCH(Sdl, RingAlone);
 RENDER_BENCH(Gl, RingAlone);
 RENDER_BENCH(Sdl, FullScreenSprite);

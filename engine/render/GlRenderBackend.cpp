@@ -4,6 +4,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/Texture.h"
+#include "engine/render/ViewMapping.h"
 
 #include <GLES2/gl2.h>
 
@@ -51,6 +52,24 @@ bool GlRenderBackend::prepare() {
         log("GlRenderBackend: no GL device on this context; frames show nothing");
         return false;
     }
+    return true;
+}
+
+bool GlRenderBackend::prepareOffscreen(int width, int height) {
+    if (width <= 0 || height <= 0 || !prepare() || !device_->bindOffscreen(width, height)) {
+        return false;
+    }
+    // Drivers that compile on first use (Mesa's llvmpipe takes 5 ms at a first draw) do it here.
+    const Color4B clear{0, 0, 0, 0};
+    const Vertex pixel[4] = {
+        {{0, 0}, clear, {0, 1}}, {{1, 0}, clear, {1, 1}}, {{0, 1}, clear, {0, 0}}, {{1, 1}, clear, {1, 0}}};
+    DrawList firstDraw;
+    firstDraw.addQuad(nullptr, BlendFunc::alpha(), pixel);
+    const Size size{static_cast<float>(width), static_cast<float>(height)};
+    draw(firstDraw, ViewMapping::exactFit(size, size), width, height);
+    glFinish();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    checkErrors();
     return true;
 }
 

@@ -35,6 +35,10 @@ public:
     // Makes the GL objects on the current context now (frames do it when needed); false (logged) when
     // they cannot be made there.
     [[nodiscard]] bool prepare();
+    // Makes the off-screen framebuffer of width × height now and draws one clear pixel in it as frames
+    // draw, so that the driver has the framebuffer and the shader built for it before the first frame
+    // there (as a window's surface is ready before its first frame); false (logged) when it cannot.
+    bool prepareOffscreen(int width, int height);
     // The context went away: forget every GL object without a GL call; the next frame makes them anew.
     void contextLost();
     // Null until the first frame on a context has made the device (or when it cannot be made).

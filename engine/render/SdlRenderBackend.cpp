@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 
 namespace engine {
 
@@ -34,6 +35,36 @@ constexpr std::array<BlendRule, 8> kBlendRules{{
     {BlendFunc::ZERO, BlendFunc::SRC_COLOR, SDL_BLENDMODE_MOD},
     {BlendFunc::ONE, BlendFunc::ZERO, SDL_BLENDMODE_NONE},
 }};
+
+// Corners b to b + 3 in the draw list's order for a quad: (b, b + 1, b + 2), (b + 2, b + 1, b + 3).
+bool isQuad(const int* six, std::size_t vertexCount) {
+    const int b = six[0];
+    return b >= 0 && static_cast<std::size_t>(b) + 3 < vertexCount && six[1] == b + 1 && six[2] == b + 2 &&
+           six[3] == b + 2 && six[4] == b + 1 && six[5] == b + 3;
+}
+
+// What SDL draws as a rectangle flipped left to right: one colour, edges along the window's axes, the
+// picture's whole width from right to left. With its left and right corners swapped over the flipped
+// picture, SDL sees a plain rectangle whose source is the same pixels.
+bool runsRightToLeft(const Vertex* q) {
+    const Vertex& bottomLeft = q[0];
+    const Vertex& bottomRight = q[1];
+    const Vertex& topLeft = q[2];
+    const Vertex& topRight = q[3];
+    const auto sameColour = [](Color4B a, Color4B b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    const bool alongAxes = bottomLeft.position.y == bottomRight.position.y &&
+                           topLeft.position.y == topRight.position.y && bottomLeft.position.x == topLeft.position.x &&
+                           bottomRight.position.x == topRight.position.x;
+    const bool pictureAlongAxes =
+        bottomLeft.texCoord.x == topLeft.texCoord.x && bottomRight.texCoord.x == topRight.texCoord.x &&
+        bottomLeft.texCoord.y == bottomRight.texCoord.y && topLeft.texCoord.y == topRight.texCoord.y;
+    const bool oneColour = sameColour(bottomLeft.color, bottomRight.color) &&
+                           sameColour(bottomLeft.color, topLeft.color) && sameColour(bottomLeft.color, topRight.color);
+    const float leftU = bottomLeft.position.x < bottomRight.position.x ? bottomLeft.texCoord.x : bottomRight.texCoord.x;
+    const float rightU =
+        bottomLeft.position.x < bottomRight.position.x ? bottomRight.texCoord.x : bottomLeft.texCoord.x;
+    return alongAxes && pictureAlongAxes && oneColour && leftU == 1 && rightU == 0;
+}
 } // namespace
 
 int sdlBlendModeFor(BlendFunc blend) {
@@ -58,7 +89,8 @@ int sdlBlendModeFor(BlendFunc blend) {
     return SDL_BLENDMODE_BLEND;
 }
 
-SdlRenderBackend::SdlRenderBackend(std::shared_ptr<SDL_Renderer> renderer) : renderer_(std::move(renderer)) {}
+SdlRenderBackend::SdlRenderBackend(std::shared_ptr<SDL_Renderer> renderer)
+    : renderer_(std::move(renderer)), mirrored_(renderer_) {}
 
 void SdlRenderBackend::render(const DrawList& list, const ViewMapping& mapping) {
     draw(list, mapping);
@@ -72,25 +104,70 @@ void SdlRenderBackend::draw(const DrawList& list, const ViewMapping& mapping) {
     const ArrayView<Vertex> vertices = list.vertices();
     windowVertices_.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        windowVertices_[i] = Vertex{mapping.designToWindow(vertices[i].position), vertices[i].color,
-                                    vertices[i].texCoord};
+        windowVertices_[i] =
+            Vertex{mapping.designToWindow(vertices[i].position), vertices[i].color, vertices[i].texCoord};
     }
-    const auto* sdlVertices = reinterpret_cast<const SDL_Vertex*>(windowVertices_.data());
     const int* indices = list.indices().data();
     for (const DrawBatch& batch : list.batches()) {
         SDL_Texture* texture = batch.texture != nullptr ? batch.texture->deviceTexture(renderer_) : nullptr;
         if (batch.texture != nullptr && texture == nullptr) {
             continue; // logged by the texture
         }
-        const auto mode = static_cast<SDL_BlendMode>(sdlBlendModeFor(batch.blend));
+        const int mode = sdlBlendModeFor(batch.blend);
         if (texture != nullptr) {
-            SDL_SetTextureBlendMode(texture, mode);
+            SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(mode));
+            drawBatch(batch, indices + batch.firstIndex, texture, mode);
         } else {
-            SDL_SetRenderDrawBlendMode(renderer, mode);
+            SDL_SetRenderDrawBlendMode(renderer, static_cast<SDL_BlendMode>(mode));
+            drawTriangles(nullptr, indices + batch.firstIndex, batch.indexCount);
         }
-        SDL_RenderGeometry(renderer, texture, sdlVertices, static_cast<int>(windowVertices_.size()),
-                           indices + batch.firstIndex, static_cast<int>(batch.indexCount));
     }
+    mirrored_.endFrame();
+}
+
+void SdlRenderBackend::drawBatch(const DrawBatch& batch, const int* indices, SDL_Texture* texture, int blendMode) {
+    const std::size_t count = batch.indexCount;
+    bool quads = count % 6 == 0;
+    for (std::size_t i = 0; quads && i < count; i += 6) {
+        quads = isQuad(indices + i, windowVertices_.size());
+    }
+    if (!quads) {
+        drawTriangles(texture, indices, count);
+        return;
+    }
+    // Runs of quads alike, in order; SDL pairs the two triangles of each quad the same either way.
+    SDL_Texture* flipped = nullptr;
+    bool flippedAsked = false;
+    std::size_t runStart = 0;
+    bool runFlipped = false;
+    for (std::size_t i = 0; i < count; i += 6) {
+        Vertex* corners = &windowVertices_[static_cast<std::size_t>(indices[i])];
+        bool mirrored = runsRightToLeft(corners);
+        if (mirrored && !flippedAsked) {
+            flipped = mirrored_.flipped(*batch.texture, blendMode);
+            flippedAsked = true;
+        }
+        mirrored = mirrored && flipped != nullptr;
+        if (mirrored != runFlipped) {
+            drawTriangles(runFlipped ? flipped : texture, indices + runStart, i - runStart);
+            runStart = i;
+            runFlipped = mirrored;
+        }
+        if (mirrored) {
+            // Left and right change places: the quad runs left to right over the flipped picture.
+            std::swap(corners[0].position, corners[1].position);
+            std::swap(corners[2].position, corners[3].position);
+        }
+    }
+    drawTriangles(runFlipped ? flipped : texture, indices + runStart, count - runStart);
+}
+
+void SdlRenderBackend::drawTriangles(SDL_Texture* texture, const int* indices, std::size_t count) {
+    if (count == 0) {
+        return;
+    }
+    SDL_RenderGeometry(renderer_.get(), texture, reinterpret_cast<const SDL_Vertex*>(windowVertices_.data()),
+                       static_cast<int>(windowVertices_.size()), indices, static_cast<int>(count));
 }
 
 std::vector<uint8_t> SdlRenderBackend::renderOffscreen(const DrawList& list, const ViewMapping& mapping, int width,

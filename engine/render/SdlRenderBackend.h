@@ -1,9 +1,12 @@
 // SdlRenderBackend: rasterises draw lists with SDL_RenderGeometry, one call per batch, into an
 // SDL_Renderer shared with its owner (a window's, or a software renderer on a surface). Blend
 // functions map to the nearest standard SDL blend mode, since the software renderer has only those.
+// A sprite drawn mirrored left to right (a negative x scale, unrotated) is drawn from a flipped copy
+// of its picture, which SDL copies plainly where it would otherwise flip it on every frame.
 #pragma once
 
 #include "engine/render/BlendFunc.h"
+#include "engine/render/MirroredTextures.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Vertex.h"
 
@@ -12,8 +15,11 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
+
+struct DrawBatch;
 
 // The SDL_BlendMode value for a blend function.
 [[nodiscard]] int sdlBlendModeFor(BlendFunc blend);
@@ -37,8 +43,13 @@ public:
                                                                int width, int height);
 
 private:
+    // One batch: runs of its quads, each from the picture or from its flipped copy.
+    void drawBatch(const DrawBatch& batch, const int* indices, SDL_Texture* texture, int blendMode);
+    void drawTriangles(SDL_Texture* texture, const int* indices, std::size_t count);
+
     std::shared_ptr<SDL_Renderer> renderer_;
     std::vector<Vertex> windowVertices_; // the list's vertices in window pixels
+    MirroredTextures mirrored_;
 };
 
 } // namespace engine

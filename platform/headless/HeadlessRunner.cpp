@@ -184,6 +184,10 @@ void HeadlessRunner::setSurfaceSize(int width, int height) {
             return;
         }
     }
+    if (gl_ && gl_->context->makeCurrent()) {
+        // The surface a device has before its first frame: frames draw into it, captured.
+        (void)gl_->backend->prepareOffscreen(width, height);
+    }
     width_ = width;
     height_ = height;
     director().setFrameSize(static_cast<float>(width), static_cast<float>(height));

@@ -2,7 +2,8 @@
 // 1/60 s a frame, scripted input in view coordinates (window pixels, origin top-left), the host's
 // pause/resume, and a renderer that draws only when a frame is captured: SDL's software renderer on
 // an off-screen surface, or the GL renderer into a framebuffer of a windowless EGL context (Mesa on
-// the CPU; SDL's again, after one log line, where EGL cannot start). One runner at a time: it starts from a reset director (no scene, no callbacks), sets the
+// the CPU; SDL's again, after one log line, where EGL cannot start), made with the surface size as a
+// device's surface is, before the first frame. One runner at a time: it starts from a reset director (no scene, no callbacks), sets the
 // view and the frame size, and resets the director again when it goes.
 #pragma once
 

@@ -328,6 +328,21 @@ TEST_F(GlRenderBackendTest, APictureWhoseFileIsGoneWhenANewContextNeedsItStaysCl
     EXPECT_EQ(log.count("cannot decode 'gone.png'"), 1U) << log.lines[0];
 }
 
+TEST_F(GlRenderBackendTest, AFramebufferPreparedBeforeTheFirstFrameLeavesThatFrameAsItWas) {
+    auto* scene = engine::Scene::create();
+    auto* sprite = engine::Sprite::createWithTexture(softTwoToneTexture(64));
+    sprite->setPosition(1, 1); // over the pixel the preparation draws in
+    scene->addChild(sprite);
+    director().runWithScene(scene);
+    frames(1);
+    const std::vector<uint8_t> unprepared = glFrame();
+
+    backend = std::make_unique<engine::GlRenderBackend>();
+    EXPECT_FALSE(backend->prepareOffscreen(0, kHeight));
+    ASSERT_TRUE(backend->prepareOffscreen(kWidth, kHeight));
+    EXPECT_EQ(glFrame(), unprepared);
+}
+
 TEST_F(GlRenderBackendTest, BatchesBeyondSixteenBitIndicesStillReachTheirLastVertices) {
     DrawList list;
     for (int i = 0; i < 17000; ++i) { // 68000 vertices in one batch, all but the last quad outside the picture

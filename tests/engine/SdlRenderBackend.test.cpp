@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,105 @@ using engine::Vec2;
 using engine::ViewMapping;
 
 namespace {
+
+// A 4 x 2 picture whose every pixel differs, opaque, and a 12 x 2 screen of design points = pixels.
+constexpr int kPictureWide = 4;
+constexpr int kScreenWide = 12;
+constexpr int kScreenHigh = 2;
+
+engine::RefPtr<engine::Texture> numberedPicture() {
+    std::vector<uint8_t> rgba;
+    for (int i = 0; i < kPictureWide * kScreenHigh; ++i) {
+        rgba.insert(rgba.end(), {static_cast<uint8_t>(20 * i + 10), static_cast<uint8_t>(200 - 20 * i), 77, 255});
+    }
+    return engine::Texture::createFromPixels(kPictureWide, kScreenHigh, rgba.data());
+}
+
+// The picture's width from `left` to `right`; right of left when it is drawn mirrored.
+void addPicture(engine::DrawList& list, const engine::Texture* picture, float left, float right) {
+    const engine::Color4B white{255, 255, 255, 255};
+    const engine::Vertex quad[4] = {{{left, 0}, white, {0, 1}},
+                                    {{right, 0}, white, {1, 1}},
+                                    {{left, kScreenHigh}, white, {0, 0}},
+                                    {{right, kScreenHigh}, white, {1, 0}}};
+    list.addQuad(picture, BlendFunc::alpha(), quad);
+}
+
+ViewMapping screenMapping() {
+    return ViewMapping::exactFit({kScreenWide, kScreenHigh}, {kScreenWide, kScreenHigh});
+}
+
+// The pictures are autoreleased: the pool lets them go after each test.
+class SdlRenderBackendMirroring : public ::testing::Test {
+protected:
+    void TearDown() override { engine::AutoreleasePool::instance().drain(); }
+};
+
+TEST_F(SdlRenderBackendMirroring, MirroredPicturesShowTheirMirrorImageInPlaceAndInOrder) {
+    struct Placed {
+        float left;
+        float right;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Placed> pictures; // drawn in this order, one batch
+    };
+    const Case cases[] = {
+        {"plain", {{1, 5}}},
+        {"mirrored", {{7, 3}}},
+        {"mirrored, then plain over it", {{6, 2}, {4, 8}}},
+        {"plain, then mirrored over it", {{0, 4}, {6, 2}}},
+        {"mirrored past the right edge", {{14, 10}}},
+    };
+    const engine::RefPtr<engine::Texture> picture = numberedPicture();
+    const uint8_t* source = picture->getPixels();
+    for (const Case& c : cases) {
+        engine::DrawList list;
+        std::array<int, kScreenWide> expectedColumn{};
+        expectedColumn.fill(-1); // black
+        for (const Placed& p : c.pictures) {
+            addPicture(list, picture.get(), p.left, p.right);
+            const bool mirrored = p.right < p.left;
+            const int first = static_cast<int>(mirrored ? p.right : p.left);
+            for (int column = 0; column < kPictureWide; ++column) {
+                if (first + column < kScreenWide) {
+                    expectedColumn[static_cast<std::size_t>(first + column)] =
+                        mirrored ? kPictureWide - 1 - column : column;
+                }
+            }
+        }
+        const std::vector<uint8_t> shown =
+            engine::SdlRenderBackend::renderInSoftware(list, screenMapping(), kScreenWide, kScreenHigh);
+        ASSERT_EQ(shown.size(), static_cast<std::size_t>(kScreenWide * kScreenHigh * 4)) << c.name;
+        for (int y = 0; y < kScreenHigh; ++y) {
+            for (int x = 0; x < kScreenWide; ++x) {
+                const int column = expectedColumn[static_cast<std::size_t>(x)];
+                const uint8_t* pixel = &shown[static_cast<std::size_t>((y * kScreenWide + x) * 4)];
+                const uint8_t* want = column < 0 ? nullptr : source + (y * kPictureWide + column) * 4;
+                const std::array<int, 3> expected =
+                    want != nullptr ? std::array<int, 3>{want[0], want[1], want[2]} : std::array<int, 3>{0, 0, 0};
+                EXPECT_EQ((std::array<int, 3>{pixel[0], pixel[1], pixel[2]}), expected)
+                    << c.name << " at (" << x << ", " << y << ")";
+            }
+        }
+    }
+}
+
+TEST_F(SdlRenderBackendMirroring, AFlippedPictureIsKeptOnlyWhileItIsDrawn) {
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, kScreenWide, kScreenHigh, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    std::shared_ptr<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
+    engine::SdlRenderBackend backend(renderer);
+    const engine::RefPtr<engine::Texture> picture = numberedPicture();
+    const unsigned held = picture->getReferenceCount();
+    engine::DrawList mirrored;
+    addPicture(mirrored, picture.get(), 6, 2);
+    backend.draw(mirrored, screenMapping());
+    backend.draw(mirrored, screenMapping());
+    EXPECT_EQ(picture->getReferenceCount(), held + 1); // one flipped copy, however often drawn
+    backend.draw(engine::DrawList(), screenMapping());
+    EXPECT_EQ(picture->getReferenceCount(), held);
+}
 
 TEST(SdlRenderBackend, BlendFunctionsMapToTheNearestStandardMode) {
     struct Case {
