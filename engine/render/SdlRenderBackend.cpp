@@ -90,7 +90,7 @@ int sdlBlendModeFor(BlendFunc blend) {
 }
 
 SdlRenderBackend::SdlRenderBackend(std::shared_ptr<SDL_Renderer> renderer)
-    : renderer_(std::move(renderer)), mirrored_(renderer_) {}
+    : renderer_(std::move(renderer)) {}
 
 void SdlRenderBackend::render(const DrawList& list, const ViewMapping& mapping) {
     draw(list, mapping);
@@ -122,7 +122,6 @@ void SdlRenderBackend::draw(const DrawList& list, const ViewMapping& mapping) {
             drawTriangles(nullptr, indices + batch.firstIndex, batch.indexCount);
         }
     }
-    mirrored_.endFrame();
 }
 
 void SdlRenderBackend::drawBatch(const DrawBatch& batch, const int* indices, SDL_Texture* texture, int blendMode) {
@@ -144,7 +143,10 @@ void SdlRenderBackend::drawBatch(const DrawBatch& batch, const int* indices, SDL
         Vertex* corners = &windowVertices_[static_cast<std::size_t>(indices[i])];
         bool mirrored = runsRightToLeft(corners);
         if (mirrored && !flippedAsked) {
-            flipped = mirrored_.flipped(*batch.texture, blendMode);
+            flipped = batch.texture->mirroredDeviceTexture(renderer_);
+            if (flipped != nullptr) {
+                SDL_SetTextureBlendMode(flipped, static_cast<SDL_BlendMode>(blendMode));
+            }
             flippedAsked = true;
         }
         mirrored = mirrored && flipped != nullptr;

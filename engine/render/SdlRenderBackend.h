@@ -6,7 +6,6 @@
 #pragma once
 
 #include "engine/render/BlendFunc.h"
-#include "engine/render/MirroredTextures.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Vertex.h"
 
@@ -49,7 +48,6 @@ private:
 
     std::shared_ptr<SDL_Renderer> renderer_;
     std::vector<Vertex> windowVertices_; // the list's vertices in window pixels
-    MirroredTextures mirrored_;
 };
 
 } // namespace engine

@@ -231,12 +231,51 @@ SDL_Texture* Texture::deviceTexture(const std::shared_ptr<SDL_Renderer>& rendere
     return device_;
 }
 
+SDL_Texture* Texture::mirroredDeviceTexture(const std::shared_ptr<SDL_Renderer>& renderer) const {
+    if (mirroredDevice_ != nullptr && deviceOwner_.lock() == renderer) {
+        return mirroredDevice_;
+    }
+    if (mirroredFailed_ || deviceTexture(renderer) == nullptr) {
+        return nullptr;
+    }
+    const auto* source = static_cast<const uint8_t*>(surface_->pixels);
+    const auto rowBytes = static_cast<std::size_t>(width_) * 4;
+    const auto sourcePitch = static_cast<std::size_t>(surface_->pitch);
+    std::vector<uint8_t> flipped(rowBytes * static_cast<std::size_t>(height_));
+    for (std::size_t y = 0; y < static_cast<std::size_t>(height_); ++y) {
+        const uint8_t* from = source + y * sourcePitch;
+        uint8_t* to = &flipped[y * rowBytes + rowBytes];
+        for (std::size_t x = 0; x < rowBytes; x += 4) {
+            std::memcpy(to - 4 - x, from + x, 4);
+        }
+    }
+    // The same pixel format as the plain device texture, so SDL picks the same texture format.
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(flipped.data(), width_, height_, 32, static_cast<int>(rowBytes),
+                                           SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    mirroredDevice_ = surface ? SDL_CreateTextureFromSurface(renderer.get(), surface.get()) : nullptr;
+    if (mirroredDevice_ == nullptr) {
+        log("Texture: no mirrored device texture for '%s': %s", path_.c_str(), SDL_GetError());
+        mirroredFailed_ = true;
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(mirroredDevice_, SDL_ScaleModeLinear); // filtered as the plain one is
+    return mirroredDevice_;
+}
+
 void Texture::dropDeviceTexture() const {
     // A renderer that is gone has freed its textures already.
-    if (device_ != nullptr && deviceOwner_.lock()) {
-        SDL_DestroyTexture(device_);
+    if (deviceOwner_.lock()) {
+        for (SDL_Texture* texture : {device_, mirroredDevice_}) {
+            if (texture != nullptr) {
+                SDL_DestroyTexture(texture);
+            }
+        }
     }
     device_ = nullptr;
+    mirroredDevice_ = nullptr;
+    mirroredFailed_ = false;
     deviceOwner_.reset();
 }
 

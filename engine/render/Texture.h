@@ -57,7 +57,11 @@ public:
 
     // Backend use: the device texture for this renderer, made on first call. Null when it cannot be made.
     [[nodiscard]] SDL_Texture* deviceTexture(const std::shared_ptr<SDL_Renderer>& renderer) const;
-    // Backend use: destroys the device texture (the next use makes a new one).
+    // Backend use: for the same renderer, the device texture of the picture flipped left to right, made
+    // on first call: SDL's software renderer draws a rectangle whose picture runs right to left about
+    // ten times slower than a plain copy of the flipped picture. Null (logged once) when it cannot be made.
+    [[nodiscard]] SDL_Texture* mirroredDeviceTexture(const std::shared_ptr<SDL_Renderer>& renderer) const;
+    // Backend use: destroys the device textures (the next use makes new ones).
     void dropDeviceTexture() const;
     // Backend use: the GL texture name on this device, uploaded on first call; 0 when it cannot be made.
     [[nodiscard]] unsigned glTexture(const std::shared_ptr<GlDevice>& device) const;
@@ -80,6 +84,8 @@ private:
     mutable std::future<DecodedImage> pending_;
     mutable RgbaSurface surface_;
     mutable SDL_Texture* device_ = nullptr;              // owned by deviceOwner_ while that lives
+    mutable SDL_Texture* mirroredDevice_ = nullptr;      // likewise
+    mutable bool mirroredFailed_ = false;                // said once per device texture
     mutable std::weak_ptr<SDL_Renderer> deviceOwner_;
     mutable unsigned glName_ = 0;                        // a name on glOwner_ while that lives
     mutable std::weak_ptr<GlDevice> glOwner_;

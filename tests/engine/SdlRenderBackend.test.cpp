@@ -103,7 +103,8 @@ TEST_F(SdlRenderBackendMirroring, MirroredPicturesShowTheirMirrorImageInPlaceAnd
     }
 }
 
-TEST_F(SdlRenderBackendMirroring, AFlippedPictureIsKeptOnlyWhileItIsDrawn) {
+// The flipped copy belongs to its picture: drawing it mirrored holds nothing alive, however often.
+TEST_F(SdlRenderBackendMirroring, AFlippedPictureHoldsNothingAndIsMadeOnce) {
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
         SDL_CreateRGBSurfaceWithFormat(0, kScreenWide, kScreenHigh, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
     std::shared_ptr<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
@@ -113,9 +114,10 @@ TEST_F(SdlRenderBackendMirroring, AFlippedPictureIsKeptOnlyWhileItIsDrawn) {
     engine::DrawList mirrored;
     addPicture(mirrored, picture.get(), 6, 2);
     backend.draw(mirrored, screenMapping());
+    SDL_Texture* flipped = picture->mirroredDeviceTexture(renderer);
+    ASSERT_NE(flipped, nullptr);
     backend.draw(mirrored, screenMapping());
-    EXPECT_EQ(picture->getReferenceCount(), held + 1); // one flipped copy, however often drawn
-    backend.draw(engine::DrawList(), screenMapping());
+    EXPECT_EQ(picture->mirroredDeviceTexture(renderer), flipped);
     EXPECT_EQ(picture->getReferenceCount(), held);
 }
 
