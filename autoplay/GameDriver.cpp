@@ -118,7 +118,7 @@ void GameDriver::frames(int count) {
     for (int i = 0; i < count; ++i) {
         runner_->stepFrame();
         if (options_.drawEveryFrame) {
-            (void)runner_->captureFrame();
+            runner_->presentFrame();
         }
         // From the end of the frame before: the input given in between is handled in this frame's time.
         const auto now = std::chrono::steady_clock::now();

@@ -49,7 +49,8 @@ struct DriverOptions {
     std::string overrideAssetDir;
     // The trace keeps at most this many sound entries and as many other entries; older ones go.
     std::size_t traceLimit = 100000;
-    // What frames are drawn with, and whether every frame is (else only captures draw).
+    // What frames are drawn with, and whether every frame is drawn as a screen shows it (else only
+    // captures draw).
     engine::RendererKind renderer = engine::RendererKind::Sdl;
     bool drawEveryFrame = false;
 };

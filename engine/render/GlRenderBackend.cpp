@@ -85,6 +85,17 @@ void GlRenderBackend::render(const DrawList& list, const ViewMapping& mapping) {
     }
 }
 
+bool GlRenderBackend::drawOffscreen(const DrawList& list, const ViewMapping& mapping, int width, int height) {
+    if (width <= 0 || height <= 0 || !prepare() || !device_->bindOffscreen(width, height)) {
+        return false;
+    }
+    draw(list, mapping, width, height);
+    glFinish();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    checkErrors();
+    return true;
+}
+
 std::vector<uint8_t> GlRenderBackend::renderOffscreen(const DrawList& list, const ViewMapping& mapping, int width,
                                                       int height) {
     if (width <= 0 || height <= 0 || !prepare() || !device_->bindOffscreen(width, height)) {

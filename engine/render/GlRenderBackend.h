@@ -30,6 +30,9 @@ public:
     // Clears to black, draws into the default framebuffer, presents.
     void render(const DrawList& list, const ViewMapping& mapping) override;
     // Through an off-screen framebuffer, read back the right way up.
+    // Into an off-screen framebuffer, waiting until it is drawn (as a swap waits on a driver that draws
+    // on the CPU), without reading it back: a frame shown, where there is no screen. False when it cannot.
+    bool drawOffscreen(const DrawList& list, const ViewMapping& mapping, int width, int height);
     [[nodiscard]] std::vector<uint8_t> renderOffscreen(const DrawList& list, const ViewMapping& mapping, int width,
                                                        int height) override;
     // Makes the GL objects on the current context now (frames do it when needed); false (logged) when

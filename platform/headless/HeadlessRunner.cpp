@@ -197,6 +197,18 @@ engine::Size HeadlessRunner::getSurfaceSize() const {
     return {static_cast<float>(width_), static_cast<float>(height_)};
 }
 
+void HeadlessRunner::presentFrame() {
+    engine::DrawList list;
+    director().buildDrawList(list);
+    if (gl_) {
+        if (gl_->context->makeCurrent()) {
+            (void)gl_->backend->drawOffscreen(list, director().getViewMapping(), width_, height_);
+        }
+    } else if (surface_ && surface_->backend) {
+        surface_->backend->draw(list, director().getViewMapping());
+    }
+}
+
 std::vector<uint8_t> HeadlessRunner::captureFrame() {
     engine::DrawList list;
     director().buildDrawList(list);

@@ -58,6 +58,8 @@ public:
     // What captures draw with (SDL's when GL was asked for and could not start).
     [[nodiscard]] engine::RendererKind getRenderer() const;
 
+    // The current scene drawn at the surface size as a screen would show it, nothing read back.
+    void presentFrame();
     // The current scene rendered at the surface size: RGBA, top row first.
     [[nodiscard]] std::vector<uint8_t> captureFrame();
     // False (logged) when the file cannot be written.
