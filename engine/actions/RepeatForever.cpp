@@ -27,19 +27,18 @@ void RepeatForever::startWithTarget(Node* target) {
     inner_->startWithTarget(target);
 }
 
-void RepeatForever::step(float dt) {
+void RepeatForever::step(float dt) { stepAndCheckDone(dt); }
+
+// The step itself: the manager calls this form every frame, so it holds the body, not a call.
+bool RepeatForever::stepAndCheckDone(float dt) {
     if (!innerRunning_) {
-        return;
+        return false;
     }
     const unsigned run = starts_;
     inner_->step(dt);
     if (stillRunning(run) && inner_->isDone()) {
         startNextCycle(run);
     }
-}
-
-bool RepeatForever::stepAndCheckDone(float dt) {
-    step(dt);
     return false;
 }
 

@@ -8,6 +8,7 @@ void DrawList::clear() {
     batches_.clear();
     vertexCount_ = 0;
     indexCount_ = 0;
+    quadsLeft_ = 0;
 }
 
 DrawBatch& DrawList::batchFor(const Texture* texture, BlendFunc blend) {
@@ -40,11 +41,15 @@ void DrawList::addTriangles(const Texture* texture, BlendFunc blend, const Verte
     vertexCount_ += vertexCount;
     indexCount_ += indexCount;
     batch.indexCount += indexCount;
+    quadsLeft_ = 0;
 }
 
 Vertex* DrawList::appendQuadSlowly(const Texture* texture, BlendFunc blend) {
     DrawBatch& batch = batchFor(texture, blend);
     reserveMore(4, 6);
+    openTexture_ = texture;
+    openBlend_ = blend;
+    quadsLeft_ = std::min((vertexRoom_ - vertexCount_) / 4, (indexRoom_ - indexCount_) / 6) - 1;
     return writeQuadIndices(batch);
 }
 

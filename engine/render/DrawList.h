@@ -35,12 +35,12 @@ public:
     }
     // The same, for the caller to write the four corners into; valid until the list next changes.
     [[nodiscard]] Vertex* appendQuad(const Texture* texture, BlendFunc blend) {
-        // The hot path of every sprite: one test, then plain stores into storage the frames before
-        // allocated. A new batch or more room goes the long way.
-        if (batches_.empty() || batches_.back().texture != texture || batches_.back().blend != blend ||
-            vertexCount_ + 4 > vertexRoom_ || indexCount_ + 6 > indexRoom_) {
+        // The hot path of every sprite: one test against the open batch, then plain stores into storage
+        // the frames before allocated. A new batch or more room goes the long way.
+        if (quadsLeft_ == 0 || texture != openTexture_ || blend != openBlend_) {
             return appendQuadSlowly(texture, blend);
         }
+        --quadsLeft_;
         return writeQuadIndices(batches_.back());
     }
     [[nodiscard]] const std::vector<DrawBatch>& batches() const { return batches_; }
@@ -83,6 +83,11 @@ private:
     std::size_t indexCount_ = 0;
     std::size_t vertexRoom_ = 0; // vertices_.size()
     std::size_t indexRoom_ = 0;  // indices_.size()
+    // The last batch's texture and blend, and how many more quads fit in the room left: while both
+    // hold, a quad joins that batch without looking at it. 0 after anything but a quad was added.
+    const Texture* openTexture_ = nullptr;
+    BlendFunc openBlend_;
+    std::size_t quadsLeft_ = 0;
 };
 
 } // namespace engine

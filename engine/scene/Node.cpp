@@ -3,7 +3,6 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
-#include "engine/base/SameBits.h"
 #include "engine/scene/Director.h"
 
 #include <algorithm>
@@ -382,11 +381,8 @@ void Node::cleanup() {
 // --- rendering ---
 
 void Node::visit(DrawList& list, const AffineTransform& parentToWorld) {
-    if (!visible_) {
+    if (!prepareVisit(parentToWorld)) {
         return;
-    }
-    if (worldDirty_ || !sameBits(parentToWorld, visitedParentToWorld_)) {
-        updateWorldTransform(parentToWorld);
     }
     if (children_.empty()) {
         draw(list, worldTransform_); // most nodes are leaves

@@ -11,6 +11,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Ref.h"
+#include "engine/base/SameBits.h"
 #include "engine/scheduler/Scheduler.h"
 
 #include <cstring>
@@ -189,6 +190,19 @@ public:
 protected:
     Node();
     ~Node() override;
+
+    // The part of visit() before drawing, for a subclass's own leaf visit: false for an invisible node,
+    // else the world transform is brought up to date (worldTransform() then holds it).
+    bool prepareVisit(const AffineTransform& parentToWorld) {
+        if (!visible_) {
+            return false;
+        }
+        if (worldDirty_ || !sameBits(parentToWorld, visitedParentToWorld_)) {
+            updateWorldTransform(parentToWorld);
+        }
+        return true;
+    }
+    [[nodiscard]] const AffineTransform& worldTransform() const { return worldTransform_; }
 
 private:
     template <class T>

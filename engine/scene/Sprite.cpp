@@ -122,6 +122,14 @@ bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const {
     return frame != nullptr && frame->getTexture() == texture_.get() && frame->getRect() == textureRect_;
 }
 
+void Sprite::visit(DrawList& list, const AffineTransform& parentToWorld) {
+    if (getChildrenCount() != 0) {
+        Node::visit(list, parentToWorld);
+    } else if (prepareVisit(parentToWorld)) {
+        draw(list, worldTransform());
+    }
+}
+
 void Sprite::draw(DrawList& list, const AffineTransform& nodeToWorld) {
     if (!drawable_) {
         return;

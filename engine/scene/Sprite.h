@@ -48,7 +48,9 @@ public:
     [[nodiscard]] BlendFunc getBlendFunc() const { return blend_; }
 
     void setContentSize(const Size& size) override;
-    void draw(DrawList& list, const AffineTransform& nodeToWorld) override;
+    // A sprite without children draws straight from here: most of a scene's nodes are such sprites.
+    void visit(DrawList& list, const AffineTransform& parentToWorld) override;
+    void draw(DrawList& list, const AffineTransform& nodeToWorld) final;
 
 protected:
     Sprite() = default;
