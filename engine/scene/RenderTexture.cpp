@@ -75,12 +75,25 @@ bool RenderTexture::render(Node* node) {
     return true;
 }
 
-bool RenderTexture::saveToFile(const std::string& fileName) const {
+bool RenderTexture::staysInWritableDir(const std::string& fileName) {
     if (fileName.empty() || fileName.front() == '/' || climbsOut(fileName)) {
         log("RenderTexture: refused '%s': outside the writable directory", fileName.c_str());
         return false;
     }
-    return savePng(FileUtils::getInstance().getWritablePath() + fileName, width_, height_, pixels_.data());
+    return true;
+}
+
+bool RenderTexture::saveToFile(const std::string& fileName) const {
+    return staysInWritableDir(fileName) &&
+           savePng(FileUtils::getInstance().getWritablePath() + fileName, width_, height_, pixels_.data());
+}
+
+std::unique_ptr<PngFileWrite> RenderTexture::saveToFileInBackground(const std::string& fileName) const {
+    if (!staysInWritableDir(fileName)) {
+        return nullptr;
+    }
+    return std::make_unique<PngFileWrite>(FileUtils::getInstance().getWritablePath() + fileName, width_, height_,
+                                          pixels_.data(), FileUtils::Durability::PageCache);
 }
 
 Texture* RenderTexture::getTexture() {
