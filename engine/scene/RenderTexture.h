@@ -26,7 +26,7 @@ public:
     // Replaces the picture with `node` and its children. False (logged) on failure.
     bool render(Node* node);
     // RGBA, top row first, width × height × 4 bytes (black until something is rendered).
-    [[nodiscard]] const std::vector<uint8_t>& getPixels() const { return pixels_; }
+    [[nodiscard]] const std::vector<uint8_t>& getPixels() const;
     [[nodiscard]] int getPixelsWide() const { return width_; }
     [[nodiscard]] int getPixelsHigh() const { return height_; }
     // `fileName` inside the writable directory; names that would leave it are refused (logged).
@@ -49,7 +49,11 @@ private:
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<uint8_t> pixels_;
+    [[nodiscard]] std::size_t byteCount() const;
+
+    // Made black only when asked for before a render: a render replaces it whole, and the 3 MB of a
+    // screen-sized target would be written for nothing.
+    mutable std::vector<uint8_t> pixels_;
     RefPtr<Texture> texture_; // of the current pixels; null until asked for
 };
 
