@@ -177,7 +177,7 @@ void Director::drawScene(float dt) {
         backend_->render(drawList_, getViewMapping());
     }
     drawingFrame_ = false;
-    // A task may queue none (it runs at once now), so the list is taken whole first.
+    // The frame is drawn: a task that asks for another has it run at once, and the list is taken whole.
     for (const std::function<void()>& task : std::exchange(endOfFrameTasks_, {})) {
         task();
     }
