@@ -608,18 +608,19 @@ void DressUp_View::SharScren(float /*dt*/) {
             button->setVisible(false);
         }
     }
-    const bool saved = SceneScreenshot::save(this);
+    SceneScreenshot::save(this, [](bool saved) {
+        if (saved) {
+            demoClass::Open_Share_Sheet();
+        } else {
+            engine::log("DressUp_View: no screenshot to share; the share sheet is not opened");
+        }
+    });
     for (engine::Node* button : buttons) {
         if (button != nullptr) {
             button->setVisible(true);
         }
     }
     setVisible(true);
-    if (saved) {
-        demoClass::Open_Share_Sheet();
-    } else {
-        engine::log("DressUp_View: no screenshot to share; the share sheet is not opened");
-    }
 }
 
 void DressUp_View::onExitTransitionDidStart() {

@@ -3,19 +3,27 @@
 #include "Classes/Globals.h"
 #include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/RenderTexture.h"
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
 // The strip a small phone shows beyond the design size, across its long side.
 constexpr float kPhoneMargin = 88;
+
+void tellNotWritten(std::function<void(bool written)> whenDone) {
+    engine::Director::getInstance().atEndOfFrame([whenDone = std::move(whenDone)] { whenDone(false); });
+}
 } // namespace
 
-bool SceneScreenshot::save(engine::Node* scene) {
+void SceneScreenshot::save(engine::Node* scene, std::function<void(bool written)> whenDone) {
     if (scene == nullptr) {
         engine::log("SceneScreenshot: no scene to picture");
-        return false;
+        tellNotWritten(std::move(whenDone));
+        return;
     }
     engine::TextureCache::getInstance().removeAllTextures();
     const float width = My_ScreenSize.width;
@@ -26,7 +34,8 @@ bool SceneScreenshot::save(engine::Node* scene) {
     engine::RenderTexture* target =
         engine::RenderTexture::create(static_cast<int>(width + extraWidth), static_cast<int>(height + extraHeight));
     if (target == nullptr) {
-        return false; // logged by the engine
+        tellNotWritten(std::move(whenDone)); // logged by the engine
+        return;
     }
     target->setPosition(width / 2, height / 2);
 
@@ -46,9 +55,22 @@ bool SceneScreenshot::save(engine::Node* scene) {
     for (const KeptScale& scale : kept) {
         scale.node->setScale(scale.x, scale.y);
     }
-    if (!rendered || !target->saveToFile(kFileName)) {
-        engine::log("SceneScreenshot: %s was not written", kFileName);
-        return false;
+    std::shared_ptr<engine::PngFileWrite> write;
+    if (rendered) {
+        write = target->saveToFileInBackground(kFileName);
     }
-    return true;
+    if (!write) {
+        engine::log("SceneScreenshot: %s was not written", kFileName);
+        tellNotWritten(std::move(whenDone));
+        return;
+    }
+    // The target holds the pixels the worker reads, so it stays alive until the file is done.
+    engine::RefPtr<engine::RenderTexture> keptTarget(target);
+    engine::Director::getInstance().atEndOfFrame([write, keptTarget, whenDone = std::move(whenDone)] {
+        const bool written = write->finish();
+        if (!written) {
+            engine::log("SceneScreenshot: %s was not written", kFileName);
+        }
+        whenDone(written);
+    });
 }

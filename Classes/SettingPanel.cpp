@@ -387,15 +387,16 @@ void SettingPanel::onShare() {
     if (dressUp != nullptr) {
         dressUp->hideall();
     }
-    const bool saved = SceneScreenshot::save(getParent());
+    SceneScreenshot::save(getParent(), [](bool saved) {
+        if (saved) {
+            demoClass::Open_Share_Sheet();
+        } else {
+            engine::log("SettingPanel: no screenshot to share; the share sheet is not opened");
+        }
+    });
     setVisible(true);
     if (dressUp != nullptr) {
         dressUp->showall();
-    }
-    if (saved) {
-        demoClass::Open_Share_Sheet();
-    } else {
-        engine::log("SettingPanel: no screenshot to share; the share sheet is not opened");
     }
 }
 

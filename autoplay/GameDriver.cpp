@@ -83,6 +83,7 @@ GameDriver::GameDriver(DriverOptions options) : options_(std::move(options)) {
     engine::AudioEngine::getInstance().setBackend(std::move(audio));
 
     runner_ = std::make_unique<platform::HeadlessRunner>(options_.width, options_.height, options_.renderer);
+    runner_->setDrawEachFrame(options_.drawEveryFrame);
 }
 
 GameDriver::~GameDriver() {
@@ -117,9 +118,6 @@ bool GameDriver::launch() {
 void GameDriver::frames(int count) {
     for (int i = 0; i < count; ++i) {
         runner_->stepFrame();
-        if (options_.drawEveryFrame) {
-            runner_->presentFrame();
-        }
         // From the end of the frame before: the input given in between is handled in this frame's time.
         const auto now = std::chrono::steady_clock::now();
         const double cpuNow = threadCpuSeconds();

@@ -1,6 +1,6 @@
 // The dress-up's share frame, as the autoplay meets it (Done pressed a second before, its celebration
-// flying): the screenshot rendered, encoded and written as "Image_Save.png", the host's share sheet
-// asked for, then the frame drawn. With SDL's software
+// flying): the screenshot rendered, then encoded and written as "Image_Save.png" while the frame is
+// drawn, the host's share sheet asked for at the frame's end. With SDL's software
 // renderer at 1024 × 768 and with the GL renderer (Mesa on the CPU) at 2048 × 1536; the budget is
 // 16.7 ms of wall time. Skipped where there are no generated assets (or, for GL, no EGL).
 #include "Classes/DressUp_View.h"
@@ -62,7 +62,8 @@ void BM_ShareScreenshot(benchmark::State& state, const ShareRun& run) {
     game.advance(kAfterDoneSeconds);
     const std::string saved = game.writableDir() + "Image_Save.png";
     for (auto _ : state) {
-        view->SharScren(0);
+        // From the scheduler, as the game's share comes: inside the frame, finished at its end.
+        view->scheduleOnce(&DressUp_View::SharScren, 0);
         game.frames(1);
     }
     if (!std::filesystem::exists(saved)) {

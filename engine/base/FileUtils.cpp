@@ -216,12 +216,21 @@ FileUtils::FileRead FileUtils::readFile(const std::string& fullPath) {
     return result;
 }
 
-bool FileUtils::writeFileAtomically(const std::string& fullPath, const void* data, std::size_t size) {
+bool FileUtils::writeFileAtomically(const std::string& fullPath, const void* data, std::size_t size,
+                                    Durability durability) {
+    const std::string error = replaceFile(fullPath, data, size, durability);
+    if (!error.empty()) {
+        log("%s", error.c_str());
+    }
+    return error.empty();
+}
+
+std::string FileUtils::replaceFile(const std::string& fullPath, const void* data, std::size_t size,
+                                   Durability durability) {
     const std::string temp = fullPath + ".tmp";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        log("FileUtils: cannot write '%s'", temp.c_str());
-        return false;
+        return "FileUtils: cannot write '" + temp + "'";
     }
     const auto* bytes = static_cast<const char*>(data);
     std::size_t written = 0;
@@ -232,14 +241,13 @@ bool FileUtils::writeFileAtomically(const std::string& fullPath, const void* dat
         }
         written += static_cast<std::size_t>(n);
     }
-    const bool ok = written == size && ::fsync(fd) == 0;
+    const bool ok = written == size && (durability == Durability::PageCache || ::fsync(fd) == 0);
     ::close(fd);
     if (!ok || std::rename(temp.c_str(), fullPath.c_str()) != 0) {
-        log("FileUtils: writing '%s' failed", fullPath.c_str());
         ::unlink(temp.c_str());
-        return false;
+        return "FileUtils: writing '" + fullPath + "' failed";
     }
-    return true;
+    return {};
 }
 
 } // namespace engine

@@ -182,14 +182,23 @@ std::vector<uint8_t> assembled(int width, int height, const std::vector<Strip>& 
 } // namespace
 
 std::vector<uint8_t> encodePng(int width, int height, const uint8_t* rgba, int strips) {
+    std::string error;
+    std::vector<uint8_t> png = encodePngQuietly(width, height, rgba, strips, error);
+    if (!error.empty()) {
+        log("%s", error.c_str());
+    }
+    return png;
+}
+
+std::vector<uint8_t> encodePngQuietly(int width, int height, const uint8_t* rgba, int strips, std::string& error) {
     if (width <= 0 || height <= 0 || rgba == nullptr) {
-        log("PngEncoder: nothing to encode (%d x %d)", width, height);
+        error = "PngEncoder: nothing to encode (" + std::to_string(width) + " x " + std::to_string(height) + ")";
         return {};
     }
     std::vector<Strip> cut = cutIntoStrips(height, strips);
     forEachStrip(cut, [&](std::size_t i) { deflateStrip(width, rgba, i + 1 == cut.size(), cut[i]); });
     if (!std::all_of(cut.begin(), cut.end(), [](const Strip& strip) { return strip.ok; })) {
-        log("PngEncoder: encoding failed (%d x %d)", width, height);
+        error = "PngEncoder: encoding failed (" + std::to_string(width) + " x " + std::to_string(height) + ")";
         return {};
     }
     return assembled(width, height, cut);

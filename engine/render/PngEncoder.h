@@ -17,6 +17,9 @@ constexpr int kPngStrips = 8;
 
 // Row-major RGBA, 4 bytes a pixel, top row first. At most one strip a row. Empty (logged) on failure.
 [[nodiscard]] std::vector<uint8_t> encodePng(int width, int height, const uint8_t* rgba, int strips = kPngStrips);
+// The same without logging, for a worker thread: `error` tells why it came back empty.
+[[nodiscard]] std::vector<uint8_t> encodePngQuietly(int width, int height, const uint8_t* rgba, int strips,
+                                                    std::string& error);
 // False (logged) on failure.
 [[nodiscard]] bool savePng(const std::string& fullPath, int width, int height, const uint8_t* rgba);
 

@@ -5,6 +5,8 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/TransitionScene.h"
 
+#include <utility>
+
 namespace engine {
 
 namespace {
@@ -152,7 +154,16 @@ void Director::pause() { paused_ = true; }
 
 void Director::resume() { paused_ = false; }
 
+void Director::atEndOfFrame(std::function<void()> task) {
+    if (drawingFrame_) {
+        endOfFrameTasks_.push_back(std::move(task));
+    } else {
+        task();
+    }
+}
+
 void Director::drawScene(float dt) {
+    drawingFrame_ = true;
     swapPendingScene();
     if (!paused_) {
         const float step = dt > 0 ? dt : 0;
@@ -164,6 +175,11 @@ void Director::drawScene(float dt) {
     buildDrawList(drawList_);
     if (backend_ != nullptr) {
         backend_->render(drawList_, getViewMapping());
+    }
+    drawingFrame_ = false;
+    // The frame is drawn: a task that asks for another has it run at once, and the list is taken whole.
+    for (const std::function<void()>& task : std::exchange(endOfFrameTasks_, {})) {
+        task();
     }
     ++totalFrames_;
     AutoreleasePool::instance().drain();

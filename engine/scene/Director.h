@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scheduler/Scheduler.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -62,6 +63,10 @@ public:
     void resume();
     [[nodiscard]] bool isPaused() const { return paused_; }
     void drawScene(float dt);
+    // Runs `task` once this frame is drawn and presented, in the order given, still in this frame's
+    // time; outside a frame (input handled between frames), at once. For work that runs on other
+    // threads while the frame is drawn and must be done within the frame.
+    void atEndOfFrame(std::function<void()> task);
     // Builds the running scene's draw list without advancing anything (screenshots).
     void buildDrawList(DrawList& list) const;
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
@@ -106,6 +111,8 @@ private:
     bool paused_ = false;
     bool viewReady_ = false;
     bool displayStats_ = false;
+    bool drawingFrame_ = false;
+    std::vector<std::function<void()>> endOfFrameTasks_;
     bool transitionHandedOver_ = false; // this frame: the cache lets go of unused pictures at its end
 };
 

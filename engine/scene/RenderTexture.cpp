@@ -45,10 +45,6 @@ bool RenderTexture::init(int width, int height) {
     }
     width_ = width;
     height_ = height;
-    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
-    for (std::size_t i = 3; i < pixels_.size(); i += 4) {
-        pixels_[i] = 255; // opaque black
-    }
     setAnchorPoint({0.5F, 0.5F});
     setContentSize({static_cast<float>(width), static_cast<float>(height)});
     return true;
@@ -66,7 +62,7 @@ bool RenderTexture::render(Node* node) {
     RenderBackend* backend = Director::getInstance().getRenderBackend();
     std::vector<uint8_t> pixels = backend != nullptr ? backend->renderOffscreen(list, mapping, width_, height_)
                                                      : SdlRenderBackend::renderInSoftware(list, mapping, width_, height_);
-    if (pixels.size() != pixels_.size()) {
+    if (pixels.size() != byteCount()) {
         log("RenderTexture: the %d x %d picture was not drawn", width_, height_);
         return false;
     }
@@ -75,17 +71,44 @@ bool RenderTexture::render(Node* node) {
     return true;
 }
 
-bool RenderTexture::saveToFile(const std::string& fileName) const {
+std::size_t RenderTexture::byteCount() const {
+    return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
+}
+
+const std::vector<uint8_t>& RenderTexture::getPixels() const {
+    if (pixels_.empty()) {
+        pixels_.assign(byteCount(), 0);
+        for (std::size_t i = 3; i < pixels_.size(); i += 4) {
+            pixels_[i] = 255; // opaque black
+        }
+    }
+    return pixels_;
+}
+
+bool RenderTexture::staysInWritableDir(const std::string& fileName) {
     if (fileName.empty() || fileName.front() == '/' || climbsOut(fileName)) {
         log("RenderTexture: refused '%s': outside the writable directory", fileName.c_str());
         return false;
     }
-    return savePng(FileUtils::getInstance().getWritablePath() + fileName, width_, height_, pixels_.data());
+    return true;
+}
+
+bool RenderTexture::saveToFile(const std::string& fileName) const {
+    return staysInWritableDir(fileName) &&
+           savePng(FileUtils::getInstance().getWritablePath() + fileName, width_, height_, getPixels().data());
+}
+
+std::unique_ptr<PngFileWrite> RenderTexture::saveToFileInBackground(const std::string& fileName) const {
+    if (!staysInWritableDir(fileName)) {
+        return nullptr;
+    }
+    return std::make_unique<PngFileWrite>(FileUtils::getInstance().getWritablePath() + fileName, width_, height_,
+                                          getPixels().data(), FileUtils::Durability::PageCache);
 }
 
 Texture* RenderTexture::getTexture() {
     if (!texture_) {
-        texture_ = Texture::createFromPixels(width_, height_, pixels_.data());
+        texture_ = Texture::createFromPixels(width_, height_, getPixels().data());
     }
     return texture_.get();
 }

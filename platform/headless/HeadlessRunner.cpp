@@ -49,13 +49,20 @@ struct HeadlessRunner::Surface {
     }
 };
 
-// The GL renderer on a windowless context. The director gets a view that draws nothing per frame
-// (frames draw when captured) but renders RenderTexture pictures through the framebuffer, as on a device.
+// The GL renderer on a windowless context. The director gets a view that draws a frame only where
+// each frame is drawn (off screen, at the surface size; else frames draw when captured) and renders
+// RenderTexture pictures through the framebuffer, as on a device.
 struct HeadlessRunner::GlTarget : engine::RenderBackend {
+    explicit GlTarget(const HeadlessRunner& owner) : runner(owner) {}
     std::unique_ptr<EglOffscreenContext> context;
     std::unique_ptr<engine::GlRenderBackend> backend;
+    const HeadlessRunner& runner;
 
-    void render(const engine::DrawList& /*list*/, const engine::ViewMapping& /*mapping*/) override {}
+    void render(const engine::DrawList& list, const engine::ViewMapping& mapping) override {
+        if (runner.drawEachFrame_ && context->makeCurrent()) {
+            (void)backend->drawOffscreen(list, mapping, runner.width_, runner.height_);
+        }
+    }
     std::vector<uint8_t> renderOffscreen(const engine::DrawList& list, const engine::ViewMapping& mapping, int width,
                                          int height) override {
         return context->makeCurrent() ? backend->renderOffscreen(list, mapping, width, height) : std::vector<uint8_t>{};
@@ -73,7 +80,11 @@ struct HeadlessRunner::GlTarget : engine::RenderBackend {
 // surface's renderer, which holds the pictures' textures already, so none is uploaded again.
 struct HeadlessRunner::SoftwareTarget : engine::RenderBackend {
     explicit SoftwareTarget(const HeadlessRunner& owner) : runner(owner) {}
-    void render(const engine::DrawList& /*list*/, const engine::ViewMapping& /*mapping*/) override {}
+    void render(const engine::DrawList& list, const engine::ViewMapping& mapping) override {
+        if (runner.drawEachFrame_ && runner.surface_ && runner.surface_->backend) {
+            runner.surface_->backend->draw(list, mapping);
+        }
+    }
     std::vector<uint8_t> renderOffscreen(const engine::DrawList& list, const engine::ViewMapping& mapping, int width,
                                          int height) override {
         return runner.surface_ && runner.surface_->backend
@@ -87,7 +98,7 @@ HeadlessRunner::HeadlessRunner(int width, int height, engine::RendererKind rende
     director().reset();
     if (renderer == engine::RendererKind::Gl) {
         std::string why;
-        auto target = std::make_unique<GlTarget>();
+        auto target = std::make_unique<GlTarget>(*this);
         target->context = EglOffscreenContext::create(1, 1, why);
         if (target->context) {
             target->backend = std::make_unique<engine::GlRenderBackend>();
@@ -195,18 +206,6 @@ void HeadlessRunner::setSurfaceSize(int width, int height) {
 
 engine::Size HeadlessRunner::getSurfaceSize() const {
     return {static_cast<float>(width_), static_cast<float>(height_)};
-}
-
-void HeadlessRunner::presentFrame() {
-    engine::DrawList list;
-    director().buildDrawList(list);
-    if (gl_) {
-        if (gl_->context->makeCurrent()) {
-            (void)gl_->backend->drawOffscreen(list, director().getViewMapping(), width_, height_);
-        }
-    } else if (surface_ && surface_->backend) {
-        surface_->backend->draw(list, director().getViewMapping());
-    }
 }
 
 std::vector<uint8_t> HeadlessRunner::captureFrame() {

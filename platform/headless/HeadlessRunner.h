@@ -58,8 +58,10 @@ public:
     // What captures draw with (SDL's when GL was asked for and could not start).
     [[nodiscard]] engine::RendererKind getRenderer() const;
 
-    // The current scene drawn at the surface size as a screen would show it, nothing read back.
-    void presentFrame();
+    // Whether each frame is drawn within the frame, as on a device (for timing figures); else frames
+    // draw only when captured. Captures draw the scene again either way, so they show the same.
+    void setDrawEachFrame(bool on) { drawEachFrame_ = on; }
+
     // The current scene rendered at the surface size: RGBA, top row first.
     [[nodiscard]] std::vector<uint8_t> captureFrame();
     // False (logged) when the file cannot be written.
@@ -75,6 +77,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     double time_ = 0;
+    bool drawEachFrame_ = false;
 };
 
 } // namespace platform

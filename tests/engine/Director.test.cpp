@@ -3,6 +3,7 @@
 #include "tests/engine/DirectorFixture.h"
 
 #include "engine/base/RefPtr.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/TransitionFade.h"
 #include "engine/scene/TransitionRoundFade.h"
@@ -266,6 +267,51 @@ TEST_F(DirectorTest, PauseStopsGameTimeAndCallbacksButKeepsDrawing) {
     director().resume();
     frames(15);
     EXPECT_EQ(fired, 1);
+}
+
+// Writes each presented frame into the journal.
+class JournalBackend : public engine::RenderBackend {
+public:
+    explicit JournalBackend(std::vector<std::string>& journal) : journal_(journal) {}
+    void render(const engine::DrawList& /*list*/, const engine::ViewMapping& /*mapping*/) override {
+        journal_.push_back("presented");
+    }
+    std::vector<uint8_t> renderOffscreen(const engine::DrawList& /*list*/, const engine::ViewMapping& /*mapping*/,
+                                         int /*width*/, int /*height*/) override {
+        return {};
+    }
+
+private:
+    std::vector<std::string>& journal_;
+};
+
+TEST_F(DirectorTest, EndOfFrameTasksRunAfterTheFrameIsPresentedInItsTimeAndBetweenFramesAtOnce) {
+    JournalBackend backend(journal);
+    director().setRenderBackend(&backend);
+    Scene* scene = Scene::create();
+    director().runWithScene(scene);
+    const auto note = [this](const char* what) {
+        journal.push_back(std::string(what) + " at frame " + std::to_string(director().getTotalFrames()) + ", " +
+                          std::to_string(director().getTotalTime()));
+    };
+    scene->scheduleOnce(
+        [&](float) {
+            director().atEndOfFrame([&] {
+                note("first");
+                director().atEndOfFrame([&] { note("queued by a task"); });
+            });
+            director().atEndOfFrame([&] { note("second"); });
+        },
+        0.0F, "share");
+    frames(2);
+    director().atEndOfFrame([&] { note("between frames"); });
+    director().setRenderBackend(nullptr);
+
+    const std::string frameTime = std::to_string(kStep);
+    EXPECT_EQ(journal, (std::vector<std::string>{"presented", "first at frame 0, " + frameTime,
+                                                 "queued by a task at frame 0, " + frameTime,
+                                                 "second at frame 0, " + frameTime, "presented",
+                                                 "between frames at frame 2, " + std::to_string(2 * kStep)}));
 }
 
 } // namespace

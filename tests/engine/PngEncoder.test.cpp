@@ -1,6 +1,7 @@
 #include "engine/render/PngEncoder.h"
 
 #include "engine/render/PngDecoder.h"
+#include "engine/render/PngFileWrite.h"
 #include "tests/engine/LogCapture.h"
 #include "tests/engine/ScratchDirectory.h"
 
@@ -9,8 +10,10 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -137,4 +140,26 @@ TEST(PngEncoder, NothingToEncodeFailsWithALogLine) {
     const auto pixels = gradient(2, 2);
     EXPECT_FALSE(engine::savePng(dir.path() + "missing dir/x.png", 2, 2, pixels.data()));
     EXPECT_EQ(log.lines.size(), 2U);
+}
+
+TEST(PngFileWrite, WritesTheSameFileInTheBackgroundAndLogsAFailureOnlyWhenFinished) {
+    ScratchDirectory dir;
+    const int w = 64;
+    const int h = 40;
+    const auto pixels = gradient(w, h);
+    engine::PngFileWrite written(dir.path() + "shot.png", w, h, pixels.data(), engine::FileUtils::Durability::PageCache);
+    EXPECT_TRUE(written.finish());
+    const std::vector<uint8_t> png = engine::encodePng(w, h, pixels.data());
+    EXPECT_EQ(dir.read("shot.png"), std::string(png.begin(), png.end()));
+
+    enginetest::LogCapture log;
+    {
+        engine::PngFileWrite failed(dir.path() + "missing dir/shot.png", w, h, pixels.data(),
+                                    engine::FileUtils::Durability::PageCache);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the worker is done by now, in all likelihood
+        EXPECT_TRUE(log.lines.empty()) << "a worker thread logs nothing";
+        EXPECT_FALSE(failed.finish());
+        EXPECT_FALSE(failed.finish());
+    }
+    EXPECT_EQ(log.count("FileUtils: cannot write"), 1U) << "logged once, by the finishing thread";
 }

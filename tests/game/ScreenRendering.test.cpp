@@ -58,6 +58,13 @@ protected:
             << what << ": " << difference.differingBlocks << " of " << difference.contentBlocks << " blocks differ";
     }
 
+    // Between frames, so the file is done when save returns.
+    static bool saveScreenshot() {
+        bool written = false;
+        SceneScreenshot::save(director().getRunningScene(), [&written](bool saved) { written = saved; });
+        return written;
+    }
+
     std::vector<uint8_t> savedScreenshot() const {
         const std::string path = game->writableDir() + SceneScreenshot::kFileName;
         std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_Load(path.c_str()), SDL_FreeSurface);
@@ -105,10 +112,10 @@ TEST_F(ScreenRendering, TheRoundFadeLooksTheSameThroughGl) {
 TEST_F(ScreenRendering, TheSharedScreenshotComesOutOfTheFramebufferAsFromSdl) {
     ASSERT_TRUE(Navigation::changeScene(Route{SceneId::Story_Screen, 0}, nullptr));
     game->advance(1.5);
-    ASSERT_TRUE(SceneScreenshot::save(director().getRunningScene()));
+    ASSERT_TRUE(saveScreenshot());
     const std::vector<uint8_t> software = savedScreenshot();
     director().setRenderBackend(backend.get());
-    ASSERT_TRUE(SceneScreenshot::save(director().getRunningScene()));
+    ASSERT_TRUE(saveScreenshot());
     const std::vector<uint8_t> throughGl = savedScreenshot();
     ASSERT_FALSE(software.empty());
     const enginetest::PictureDifference difference = enginetest::comparePictures(software, throughGl, kWidth);
