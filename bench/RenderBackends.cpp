@@ -30,6 +30,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -78,7 +79,16 @@ private:
         captureAlone();
         ready_ = true;
     }
-    void capture(Moment moment) { engine::Director::getInstance().buildDrawList(lists_[moment]); }
+    // The list names its pictures without holding them, and the scenes after it let theirs go.
+    void capture(Moment moment) {
+        engine::DrawList& list = lists_[moment];
+        engine::Director::getInstance().buildDrawList(list);
+        for (const engine::DrawBatch& batch : list.batches()) {
+            if (batch.texture != nullptr) {
+                pictures_.emplace_back(const_cast<engine::Texture*>(batch.texture)); // NOLINT: only kept alive
+            }
+        }
+    }
     // The ring a quarter through a fade between empty scenes, and one opaque picture the screen's size.
     void captureAlone() {
         engine::RefPtr<engine::TransitionRoundFade> fade =
@@ -97,6 +107,7 @@ private:
     std::unique_ptr<GameApplication> application_;
     std::map<Moment, engine::DrawList> lists_;
     engine::RefPtr<engine::Texture> picture_;
+    std::vector<engine::RefPtr<engine::Texture>> pictures_;
     bool ready_ = false;
 };
 
