@@ -10,7 +10,6 @@
 #include "Classes/SceneScreenshot.h"
 #include "Classes/SettingPanel.h"
 #include "Classes/SoundAction.h"
-#include "Classes/demoClass.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Ease.h"
 #include "engine/actions/MoveTo.h"
@@ -608,13 +607,7 @@ void DressUp_View::SharScren(float /*dt*/) {
             button->setVisible(false);
         }
     }
-    SceneScreenshot::save(this, [](bool saved) {
-        if (saved) {
-            demoClass::Open_Share_Sheet();
-        } else {
-            engine::log("DressUp_View: no screenshot to share; the share sheet is not opened");
-        }
-    });
+    SceneScreenshot::saveAndShare(this, "DressUp_View");
     for (engine::Node* button : buttons) {
         if (button != nullptr) {
             button->setVisible(true);

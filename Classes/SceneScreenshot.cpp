@@ -1,6 +1,7 @@
 #include "Classes/SceneScreenshot.h"
 
 #include "Classes/Globals.h"
+#include "Classes/demoClass.h"
 #include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -72,5 +73,15 @@ void SceneScreenshot::save(engine::Node* scene, std::function<void(bool written)
             engine::log("SceneScreenshot: %s was not written", kFileName);
         }
         whenDone(written);
+    });
+}
+
+void SceneScreenshot::saveAndShare(engine::Node* scene, const char* who) {
+    save(scene, [who](bool saved) {
+        if (saved) {
+            demoClass::Open_Share_Sheet();
+        } else {
+            engine::log("%s: no screenshot to share; the share sheet is not opened", who);
+        }
     });
 }

@@ -21,4 +21,7 @@ public:
     // `whenDone` is told whether the file was written, at the end of this frame (at once when called
     // between frames); when it was not (logged), an earlier file stays as it was.
     static void save(engine::Node* scene, std::function<void(bool written)> whenDone);
+    // Saves as above, then hands the file to the host's share sheet; when nothing was written, logs
+    // "<who>: no screenshot to share; the share sheet is not opened" instead.
+    static void saveAndShare(engine::Node* scene, const char* who);
 };

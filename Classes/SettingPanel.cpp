@@ -6,7 +6,6 @@
 #include "Classes/SceneLayer.h"
 #include "Classes/SceneScreenshot.h"
 #include "Classes/SettingPanelParent.h"
-#include "Classes/demoClass.h"
 #include "engine/actions/Ease.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/RepeatForever.h"
@@ -387,13 +386,7 @@ void SettingPanel::onShare() {
     if (dressUp != nullptr) {
         dressUp->hideall();
     }
-    SceneScreenshot::save(getParent(), [](bool saved) {
-        if (saved) {
-            demoClass::Open_Share_Sheet();
-        } else {
-            engine::log("SettingPanel: no screenshot to share; the share sheet is not opened");
-        }
-    });
+    SceneScreenshot::saveAndShare(getParent(), "SettingPanel");
     setVisible(true);
     if (dressUp != nullptr) {
         dressUp->showall();

@@ -23,6 +23,17 @@ struct DrawBatch {
     std::size_t indexCount = 0;
 };
 
+// The two triangles of a quad whose corners run bottom-left, bottom-right, top-left, top-right from
+// `firstVertex`: six indices at `index`.
+inline void writeQuadIndexPattern(int* index, int firstVertex) {
+    index[0] = firstVertex;
+    index[1] = firstVertex + 1;
+    index[2] = firstVertex + 2;
+    index[3] = firstVertex + 2;
+    index[4] = firstVertex + 1;
+    index[5] = firstVertex + 3;
+}
+
 class DrawList {
 public:
     void clear();
@@ -53,14 +64,7 @@ private:
     Vertex* appendQuadSlowly(const Texture* texture, BlendFunc blend);
     // Indices for the next four vertices, counted into the batch; returns where the corners go.
     Vertex* writeQuadIndices(DrawBatch& batch) {
-        const int base = static_cast<int>(vertexCount_);
-        int* index = indices_.data() + indexCount_;
-        index[0] = base;
-        index[1] = base + 1;
-        index[2] = base + 2;
-        index[3] = base + 2;
-        index[4] = base + 1;
-        index[5] = base + 3;
+        writeQuadIndexPattern(indices_.data() + indexCount_, static_cast<int>(vertexCount_));
         Vertex* corners = vertices_.data() + vertexCount_;
         vertexCount_ += 4;
         indexCount_ += 6;

@@ -56,9 +56,6 @@ bool GlRenderBackend::prepare() {
 }
 
 bool GlRenderBackend::prepareOffscreen(int width, int height) {
-    if (width <= 0 || height <= 0 || !prepare() || !device_->bindOffscreen(width, height)) {
-        return false;
-    }
     // Drivers that compile on first use (Mesa's llvmpipe takes 5 ms at a first draw) do it here.
     const Color4B clear{0, 0, 0, 0};
     const Vertex pixel[4] = {
@@ -66,11 +63,7 @@ bool GlRenderBackend::prepareOffscreen(int width, int height) {
     DrawList firstDraw;
     firstDraw.addQuad(nullptr, BlendFunc::alpha(), pixel);
     const Size size{static_cast<float>(width), static_cast<float>(height)};
-    draw(firstDraw, ViewMapping::exactFit(size, size), width, height);
-    glFinish();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    checkErrors();
-    return true;
+    return drawOffscreen(firstDraw, ViewMapping::exactFit(size, size), width, height);
 }
 
 void GlRenderBackend::render(const DrawList& list, const ViewMapping& mapping) {
@@ -85,11 +78,18 @@ void GlRenderBackend::render(const DrawList& list, const ViewMapping& mapping) {
     }
 }
 
-bool GlRenderBackend::drawOffscreen(const DrawList& list, const ViewMapping& mapping, int width, int height) {
+bool GlRenderBackend::drawIntoOffscreen(const DrawList& list, const ViewMapping& mapping, int width, int height) {
     if (width <= 0 || height <= 0 || !prepare() || !device_->bindOffscreen(width, height)) {
         return false;
     }
     draw(list, mapping, width, height);
+    return true;
+}
+
+bool GlRenderBackend::drawOffscreen(const DrawList& list, const ViewMapping& mapping, int width, int height) {
+    if (!drawIntoOffscreen(list, mapping, width, height)) {
+        return false;
+    }
     glFinish();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     checkErrors();
@@ -98,10 +98,9 @@ bool GlRenderBackend::drawOffscreen(const DrawList& list, const ViewMapping& map
 
 std::vector<uint8_t> GlRenderBackend::renderOffscreen(const DrawList& list, const ViewMapping& mapping, int width,
                                                       int height) {
-    if (width <= 0 || height <= 0 || !prepare() || !device_->bindOffscreen(width, height)) {
+    if (!drawIntoOffscreen(list, mapping, width, height)) {
         return {};
     }
-    draw(list, mapping, width, height);
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
     std::vector<uint8_t> pixels(rowBytes * static_cast<std::size_t>(height));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -56,6 +56,8 @@ private:
     };
 
     void draw(const DrawList& list, const ViewMapping& mapping, int width, int height);
+    // The off-screen framebuffer of that size bound and drawn into (left bound); false when it cannot be.
+    bool drawIntoOffscreen(const DrawList& list, const ViewMapping& mapping, int width, int height);
     void splitIntoRuns(const DrawList& list);
     void bindVertices(std::size_t baseVertex) const;
     void checkErrors() const;

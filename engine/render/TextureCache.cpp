@@ -40,7 +40,7 @@ TextureCache& TextureCache::getInstance() {
     return cache;
 }
 
-TextureCache::TextureCache() : decoder_((mapLargeBlocksOnTheirOwn(), decodeThreads())) {}
+TextureCache::TextureCache() : decoder_(decodeThreads()) { mapLargeBlocksOnTheirOwn(); }
 
 Texture* TextureCache::addImage(const std::string& name) {
     if (Texture* cached = getTextureForKey(name)) {

@@ -228,14 +228,7 @@ void ParticleSystem::draw(DrawList& list, const AffineTransform& nodeToWorld) {
         v[1] = {nodeToWorld.apply(centre + right - up), color, {u1, v1}};
         v[2] = {nodeToWorld.apply(centre - right + up), color, {u0, v0}};
         v[3] = {nodeToWorld.apply(centre + right + up), color, {u1, v0}};
-        int* index = &indices_[i * 6];
-        const int first = static_cast<int>(i * 4);
-        index[0] = first;
-        index[1] = first + 1;
-        index[2] = first + 2;
-        index[3] = first + 2;
-        index[4] = first + 1;
-        index[5] = first + 3;
+        writeQuadIndexPattern(&indices_[i * 6], static_cast<int>(i * 4));
     }
     list.addTriangles(texture_.get(), blend_, vertices_.data(), vertices_.size(), indices_.data(), indices_.size());
 }
