@@ -18,8 +18,10 @@ namespace {
 
 constexpr std::size_t kBytesPerPixel = 4;
 constexpr uint8_t kSubFilter = 1;
-// Speed beats size inside a frame: the fastest level, and the cheap "sub" filter on every row.
+// Speed beats size inside a frame: the fastest level, matches only of runs (a fifth faster than a
+// search for screenshots, and hardly larger), and the cheap "sub" filter on every row.
 constexpr int kCompressionLevel = 1;
+constexpr int kStrategy = Z_RLE;
 constexpr int kRawDeflateWindowBits = -15; // no zlib header or trailer: the strips share one
 constexpr std::array<uint8_t, 2> kZlibHeader = {0x78, 0x01}; // deflate, 32 KiB window, fastest level
 constexpr std::array<uint8_t, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -61,7 +63,7 @@ void deflateStrip(int width, const uint8_t* rgba, bool last, Strip& strip) {
     strip.filteredBytes = filtered.size();
     strip.adler = adler32(adler32(0, nullptr, 0), filtered.data(), static_cast<uInt>(filtered.size()));
     z_stream stream{};
-    if (deflateInit2(&stream, kCompressionLevel, Z_DEFLATED, kRawDeflateWindowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    if (deflateInit2(&stream, kCompressionLevel, Z_DEFLATED, kRawDeflateWindowBits, 8, kStrategy) != Z_OK) {
         return;
     }
     const int flush = last ? Z_FINISH : Z_SYNC_FLUSH;

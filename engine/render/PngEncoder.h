@@ -13,7 +13,7 @@
 namespace engine {
 
 // Fixed, not the machine's core count, so that every machine writes the same file.
-constexpr int kPngStrips = 8;
+constexpr int kPngStrips = 16;
 
 // Row-major RGBA, 4 bytes a pixel, top row first. At most one strip a row. Empty (logged) on failure.
 [[nodiscard]] std::vector<uint8_t> encodePng(int width, int height, const uint8_t* rgba, int strips = kPngStrips);

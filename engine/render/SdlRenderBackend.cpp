@@ -92,36 +92,112 @@ int sdlBlendModeFor(BlendFunc blend) {
 SdlRenderBackend::SdlRenderBackend(std::shared_ptr<SDL_Renderer> renderer)
     : renderer_(std::move(renderer)) {}
 
+void SdlRenderBackend::DestroyTexture::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+
 void SdlRenderBackend::render(const DrawList& list, const ViewMapping& mapping) {
     draw(list, mapping);
     SDL_RenderPresent(renderer_.get());
 }
 
 void SdlRenderBackend::draw(const DrawList& list, const ViewMapping& mapping) {
-    SDL_Renderer* renderer = renderer_.get();
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    if (!drawFromKeptPicture(list, mapping)) {
+        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer_.get());
+        mapToWindow(list, mapping);
+        for (std::size_t b = 0; b < list.batches().size(); ++b) {
+            drawBatchAt(list, b);
+        }
+    }
+    if (keptPicture_) {
+        spareTarget_ = std::move(keptPicture_->texture);
+        keptPicture_.reset();
+    }
+}
+
+void SdlRenderBackend::mapToWindow(const DrawList& list, const ViewMapping& mapping) {
     const ArrayView<Vertex> vertices = list.vertices();
     windowVertices_.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         windowVertices_[i] =
             Vertex{mapping.designToWindow(vertices[i].position), vertices[i].color, vertices[i].texCoord};
     }
-    const int* indices = list.indices().data();
-    for (const DrawBatch& batch : list.batches()) {
-        SDL_Texture* texture = batch.texture != nullptr ? batch.texture->deviceTexture(renderer_) : nullptr;
-        if (batch.texture != nullptr && texture == nullptr) {
-            continue; // logged by the texture
-        }
-        const int mode = sdlBlendModeFor(batch.blend);
-        if (texture != nullptr) {
-            SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(mode));
-            drawBatch(batch, indices + batch.firstIndex, texture, mode);
-        } else {
-            SDL_SetRenderDrawBlendMode(renderer, static_cast<SDL_BlendMode>(mode));
-            drawTriangles(nullptr, indices + batch.firstIndex, batch.indexCount);
+}
+
+void SdlRenderBackend::drawBatchAt(const DrawList& list, std::size_t index) {
+    const DrawBatch& batch = list.batches()[index];
+    const int* indices = list.indices().data() + batch.firstIndex;
+    SDL_Texture* texture = batch.texture != nullptr ? batch.texture->deviceTexture(renderer_) : nullptr;
+    if (batch.texture != nullptr && texture == nullptr) {
+        return; // logged by the texture
+    }
+    const int mode = sdlBlendModeFor(batch.blend);
+    if (texture != nullptr) {
+        SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(mode));
+        drawBatch(batch, indices, texture, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_.get(), static_cast<SDL_BlendMode>(mode));
+        drawTriangles(nullptr, indices, batch.indexCount);
+    }
+}
+
+bool SdlRenderBackend::drawFromKeptPicture(const DrawList& list, const ViewMapping& mapping) {
+    if (!keptPicture_) {
+        return false;
+    }
+    const auto [width, height] = outputSize();
+    mapToWindow(list, mapping);
+    const VisibleBatches screen(list, {windowVertices_.data(), windowVertices_.size()}, width, height);
+    std::optional<std::vector<PixelArea>> added = keptPicture_->batches.areasAddedIn(screen);
+    if (!added) {
+        return false;
+    }
+    long long addedPixels = 0;
+    for (PixelArea& area : *added) {
+        area = screen.takingInResizedCopies(area);
+        addedPixels += static_cast<long long>(area.width) * area.height;
+    }
+    if (addedPixels * 2 > static_cast<long long>(width) * height) {
+        return false; // drawing it all again is as cheap
+    }
+    SDL_Renderer* renderer = renderer_.get();
+    SDL_Texture* picture = keptPicture_->texture.get();
+    if (SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE) != 0 ||
+        SDL_RenderCopy(renderer, picture, nullptr, nullptr) != 0) {
+        return false;
+    }
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    for (const PixelArea& area : *added) {
+        const SDL_Rect clip{area.x, area.y, area.width, area.height};
+        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, &clip);
+        // A mirrored quad's corners change places as it is drawn: each area starts from the list's own.
+        mapToWindow(list, mapping);
+        for (const std::size_t b : screen.batchesMeeting(area)) {
+            drawBatchAt(list, b);
         }
     }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    return true;
+}
+
+SdlRenderBackend::TexturePtr SdlRenderBackend::takeTarget(int width, int height) {
+    int spareWidth = 0;
+    int spareHeight = 0;
+    if (spareTarget_ && SDL_QueryTexture(spareTarget_.get(), nullptr, nullptr, &spareWidth, &spareHeight) == 0 &&
+        spareWidth == width && spareHeight == height) {
+        return std::move(spareTarget_);
+    }
+    return TexturePtr(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+}
+
+std::pair<int, int> SdlRenderBackend::outputSize() const {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0) {
+        return {0, 0};
+    }
+    return {width, height};
 }
 
 void SdlRenderBackend::drawBatch(const DrawBatch& batch, const int* indices, SDL_Texture* texture, int blendMode) {
@@ -175,19 +251,32 @@ void SdlRenderBackend::drawTriangles(SDL_Texture* texture, const int* indices, s
 std::vector<uint8_t> SdlRenderBackend::renderOffscreen(const DrawList& list, const ViewMapping& mapping, int width,
                                                        int height) {
     SDL_Renderer* renderer = renderer_.get();
-    const auto destroy = [](SDL_Texture* t) { SDL_DestroyTexture(t); };
-    std::unique_ptr<SDL_Texture, decltype(destroy)> target(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height), destroy);
+    keptPicture_.reset();
+    const auto [windowWidth, windowHeight] = outputSize();
+    TexturePtr target = takeTarget(width, height);
     if (!target || SDL_SetRenderTarget(renderer, target.get()) != 0) {
         return renderInSoftware(list, mapping, width, height);
     }
-    draw(list, mapping);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    mapToWindow(list, mapping);
+    VisibleBatches drawn;
+    const bool windowSized = width == windowWidth && height == windowHeight;
+    if (windowSized) {
+        drawn = VisibleBatches(list, {windowVertices_.data(), windowVertices_.size()}, width, height);
+    }
+    for (std::size_t b = 0; b < list.batches().size(); ++b) {
+        drawBatchAt(list, b);
+    }
     std::vector<uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) == 0;
     SDL_SetRenderTarget(renderer, nullptr);
     if (!read) {
         log("SdlRenderBackend: the off-screen picture could not be read: %s", SDL_GetError());
         return {};
+    }
+    if (windowSized) {
+        keptPicture_ = DrawnPicture{std::move(target), std::move(drawn)};
     }
     return pixels;
 }

@@ -3,14 +3,21 @@
 // functions map to the nearest standard SDL blend mode, since the software renderer has only those.
 // A sprite drawn mirrored left to right (a negative x scale, unrotated) is drawn from a flipped copy
 // of its picture, which SDL copies plainly where it would otherwise flip it on every frame.
+// An off-screen picture of the window's size is kept until the next screen draw. When that draw's
+// list is the picture's with a few batches added (a screenshot of this frame that hid some buttons),
+// the screen is a copy of the picture with only the added batches' areas drawn again, so the frame
+// does not draw the scene twice. Its target texture is then kept for the next picture of that size.
 #pragma once
 
 #include "engine/render/BlendFunc.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Vertex.h"
+#include "engine/render/VisibleBatches.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 struct SDL_Renderer;
@@ -27,14 +34,15 @@ class SdlRenderBackend : public RenderBackend {
 public:
     explicit SdlRenderBackend(std::shared_ptr<SDL_Renderer> renderer);
 
-    // Clears to black, draws, presents.
+    // Draws as draw does, then presents.
     void render(const DrawList& list, const ViewMapping& mapping) override;
     // Into a target texture of this renderer, so the pictures it already holds are drawn as they are,
     // not uploaded to another renderer and again to this one on the next frame. Through
     // renderInSoftware where the renderer has no target textures.
     [[nodiscard]] std::vector<uint8_t> renderOffscreen(const DrawList& list, const ViewMapping& mapping, int width,
                                                        int height) override;
-    // Clears to black and draws without presenting (for reading pixels back).
+    // Clears to black and draws without presenting (for reading pixels back); or starts from the kept
+    // off-screen picture (see above).
     void draw(const DrawList& list, const ViewMapping& mapping);
     // The list drawn by SDL's software renderer of its own straight into the returned picture: RGBA, top
     // row first; empty (logged) when no surface can be made.
@@ -42,12 +50,35 @@ public:
                                                                int width, int height);
 
 private:
+    struct DestroyTexture {
+        void operator()(SDL_Texture* texture) const;
+    };
+    using TexturePtr = std::unique_ptr<SDL_Texture, DestroyTexture>;
+    // An off-screen picture with what was drawn into it.
+    struct DrawnPicture {
+        TexturePtr texture;
+        VisibleBatches batches;
+    };
+
+    // The list's vertices into windowVertices_.
+    void mapToWindow(const DrawList& list, const ViewMapping& mapping);
+    // The mapped list's batch at `index`, over what is there.
+    void drawBatchAt(const DrawList& list, std::size_t index);
+    // Draws the list as a copy of the kept picture with the areas where they differ drawn again, when
+    // that is cheaper and the picture is of this window; false, having drawn nothing, otherwise.
+    bool drawFromKeptPicture(const DrawList& list, const ViewMapping& mapping);
+    // A target texture of this size: the spare one when it fits, else a new one (null when none can be made).
+    [[nodiscard]] TexturePtr takeTarget(int width, int height);
+    // The renderer's output size now (the window's, with no target set).
+    [[nodiscard]] std::pair<int, int> outputSize() const;
     // One batch: runs of its quads, each from the picture or from its flipped copy.
     void drawBatch(const DrawBatch& batch, const int* indices, SDL_Texture* texture, int blendMode);
     void drawTriangles(SDL_Texture* texture, const int* indices, std::size_t count);
 
     std::shared_ptr<SDL_Renderer> renderer_;
     std::vector<Vertex> windowVertices_; // the list's vertices in window pixels
+    std::optional<DrawnPicture> keptPicture_; // until the next screen draw
+    TexturePtr spareTarget_; // the kept picture's, for the next one: its memory is already paged in
 };
 
 } // namespace engine

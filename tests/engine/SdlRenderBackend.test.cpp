@@ -197,6 +197,92 @@ TEST(SdlRenderBackend, OffscreenPicturesUseTheScreensTexturesAndMatchTheSoftware
     engine::AutoreleasePool::instance().drain();
 }
 
+// The screen drawn right after a screenshot of itself with a few buttons hidden starts from that
+// picture and draws only the buttons' areas again; it must show what a whole draw shows, wherever the
+// buttons come in the drawing order, with turned, mirrored and stretched pictures crossing them, and
+// whatever else changed since the screenshot. A second screenshot starts from black, not from the first.
+TEST(SdlRenderBackend, TheScreenDrawnAfterAScreenshotOfItselfShowsWhatAWholeDrawShows) {
+    constexpr int kWide = 64;
+    constexpr int kHigh = 48;
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> screen(
+        SDL_CreateRGBSurfaceWithFormat(0, kWide, kHigh, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    ASSERT_TRUE(screen);
+    std::shared_ptr<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(screen.get()), SDL_DestroyRenderer);
+    ASSERT_TRUE(renderer);
+    engine::SdlRenderBackend backend(renderer);
+    const ViewMapping mapping = ViewMapping::exactFit({kWide, kHigh}, {kWide, kHigh});
+    const auto screenPixels = [&screen] {
+        const auto* pixels = static_cast<const uint8_t*>(screen->pixels);
+        return std::vector<uint8_t>(pixels, pixels + screen->pitch * kHigh);
+    };
+
+    std::vector<uint8_t> rgba;
+    for (int i = 0; i < 64; ++i) {
+        rgba.insert(rgba.end(), {static_cast<uint8_t>(i * 4), static_cast<uint8_t>(255 - i * 3), 60,
+                                 static_cast<uint8_t>(i % 3 == 0 ? 255 : 140)});
+    }
+    std::vector<uint8_t> full;
+    for (int i = 0; i < kWide * kHigh; ++i) {
+        full.insert(full.end(), {static_cast<uint8_t>(i * 7), static_cast<uint8_t>(i / 5), 90, 255});
+    }
+    const engine::RefPtr<engine::Texture> background(engine::Texture::createFromPixels(kWide, kHigh, full.data()));
+    const engine::RefPtr<engine::Texture> button(engine::Texture::createFromPixels(8, 8, rgba.data()));
+    const engine::RefPtr<engine::Texture> sticker(engine::Texture::createFromPixels(8, 8, rgba.data()));
+    const engine::Color4B white{255, 255, 255, 255};
+    const engine::Color4B tint{250, 120, 90, 200};
+    const auto rectangle = [&](const engine::Texture* picture, float left, float bottom, float right, float top,
+                               engine::Color4B colour, engine::DrawList& list) {
+        const engine::Vertex quad[4] = {{{left, bottom}, colour, {0, 1}},
+                                        {{right, bottom}, colour, {1, 1}},
+                                        {{left, top}, colour, {0, 0}},
+                                        {{right, top}, colour, {1, 0}}};
+        list.addQuad(picture, BlendFunc::alpha(), quad);
+    };
+    const auto turned = [&](engine::DrawList& list, float shift) {
+        const engine::Vertex quad[4] = {{{8 + shift, 20}, tint, {0, 1}},
+                                        {{26 + shift, 8}, tint, {1, 1}},
+                                        {{20 + shift, 38}, tint, {0, 0}},
+                                        {{38 + shift, 26}, tint, {1, 0}}};
+        list.addQuad(sticker.get(), BlendFunc::alpha(), quad);
+    };
+    // Buttons: one early, under the turned sticker, and one last, crossed by a mirrored sticker and a
+    // stretched one; `withButtons` false hides them.
+    const auto scene = [&](bool withButtons, float stickerShift, engine::DrawList& list) {
+        rectangle(background.get(), 0, 0, kWide, kHigh, white, list);
+        if (withButtons) {
+            rectangle(button.get(), 4, 4, 20, 20, white, list);
+        }
+        turned(list, stickerShift);
+        rectangle(sticker.get(), 60, 10, 52, 18, tint, list);         // mirrored, at its own size
+        rectangle(sticker.get(), 30.5F, 14, 52.5F, 24, white, list);  // stretched
+        rectangle(background.get(), 50, 30, 70, 40, white, list);     // through the right edge
+        if (withButtons) {
+            rectangle(button.get(), 44, 2, 60, 18, white, list);
+        }
+    };
+
+    struct Case {
+        const char* name;
+        float stickerShiftSinceScreenshot;
+    };
+    const Case cases[] = {{"nothing else changed", 0}, {"the sticker moved", 3.5F}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::DrawList shot;
+        scene(false, 0, shot);
+        engine::DrawList frame;
+        scene(true, c.stickerShiftSinceScreenshot, frame);
+
+        const std::vector<uint8_t> picture = backend.renderOffscreen(shot, mapping, kWide, kHigh);
+        EXPECT_EQ(picture, engine::SdlRenderBackend::renderInSoftware(shot, mapping, kWide, kHigh));
+        backend.draw(frame, mapping);
+        const std::vector<uint8_t> afterScreenshot = screenPixels();
+        backend.draw(frame, mapping);
+        EXPECT_EQ(afterScreenshot, screenPixels());
+    }
+    engine::AutoreleasePool::instance().drain();
+}
+
 TEST(ViewMapping, ExactFitStretchesEachAxisAndRoundTrips) {
     struct Case {
         Size design;
