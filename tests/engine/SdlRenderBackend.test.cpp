@@ -3,13 +3,17 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/QuadLayer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/ViewMapping.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -279,6 +283,116 @@ TEST(SdlRenderBackend, TheScreenDrawnAfterAScreenshotOfItselfShowsWhatAWholeDraw
         const std::vector<uint8_t> afterScreenshot = screenPixels();
         backend.draw(frame, mapping);
         EXPECT_EQ(afterScreenshot, screenPixels());
+    }
+    engine::AutoreleasePool::instance().drain();
+}
+
+// A celebration's particles (many small turned quads, a tint and an alpha each, blended) go through the
+// quad layer and look as SDL's own drawing of them does; batches it does not pay for, or cannot draw as
+// SDL would, go SDL's way unchanged.
+TEST(SdlRenderBackend, ManyBlendedQuadsOfOneColourEachGoThroughTheQuadLayerAndLookAsSdlDrawsThem) {
+    constexpr int kWide = 96;
+    constexpr int kHigh = 72;
+    using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+    const auto makeScreen = [] {
+        Surface screen(SDL_CreateRGBSurfaceWithFormat(0, kWide, kHigh, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+        SDL_FillRect(screen.get(), nullptr, SDL_MapRGBA(screen->format, 0, 0, 0, 255)); // as the backend clears
+        return screen;
+    };
+    const auto pixelsOf = [](const Surface& screen) {
+        const auto* p = static_cast<const uint8_t*>(screen->pixels);
+        return std::vector<uint8_t>(p, p + screen->pitch * kHigh);
+    };
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const bool inside = std::hypot(x - 7.5, y - 7.5) < 7;
+            rgba.insert(rgba.end(), {static_cast<uint8_t>(255 - x * 8), static_cast<uint8_t>(128 + y * 8), 200,
+                                     static_cast<uint8_t>(inside ? 255 : 0)});
+        }
+    }
+    const engine::RefPtr<engine::Texture> confetti(engine::Texture::createFromPixels(16, 16, rgba.data()));
+    const ViewMapping mapping = ViewMapping::exactFit({kWide, kHigh}, {kWide, kHigh});
+
+    struct Case {
+        const char* name;
+        int quads;
+        BlendFunc blend;
+        bool twoColours;
+        bool throughLayer;
+    };
+    const Case cases[] = {
+        {"many, blended", 60, BlendFunc::alpha(), false, true},
+        {"few", 8, BlendFunc::alpha(), false, false},
+        {"added", 60, BlendFunc::additive(), false, false},
+        {"a quad of two colours", 60, BlendFunc::alpha(), true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::DrawList list;
+        for (int i = 0; i < c.quads; ++i) {
+            const float angle = static_cast<float>(i) * 0.7F;
+            const float half = 4.0F + static_cast<float>(i % 4);
+            const Vec2 centre{static_cast<float>((i * 37) % kWide), static_cast<float>((i * 23) % kHigh)};
+            const Vec2 right{std::cos(angle) * half, std::sin(angle) * half};
+            const Vec2 up{-right.y, right.x};
+            const engine::Color4B tint{static_cast<uint8_t>(100 + i * 2), static_cast<uint8_t>(250 - i * 3), 180,
+                                       static_cast<uint8_t>(90 + i * 2)};
+            engine::Vertex* q = list.appendQuad(confetti.get(), c.blend);
+            q[0] = {{centre.x - right.x - up.x, centre.y - right.y - up.y}, tint, {0, 1}};
+            q[1] = {{centre.x + right.x - up.x, centre.y + right.y - up.y}, tint, {1, 1}};
+            q[2] = {{centre.x - right.x + up.x, centre.y - right.y + up.y}, tint, {0, 0}};
+            q[3] = {{centre.x + right.x + up.x, centre.y + right.y + up.y}, tint, {1, 0}};
+            if (c.twoColours && i == c.quads / 2) {
+                q[3].color = engine::Color4B{0, 0, 255, 255};
+            }
+        }
+        std::vector<engine::Vertex> window(list.vertices().begin(), list.vertices().end());
+        for (engine::Vertex& v : window) {
+            v.position = mapping.designToWindow(v.position);
+        }
+
+        Surface screen = makeScreen();
+        std::shared_ptr<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(screen.get()), SDL_DestroyRenderer);
+        engine::SdlRenderBackend(renderer).draw(list, mapping);
+        SDL_RenderFlush(renderer.get());
+        const std::vector<uint8_t> drawn = pixelsOf(screen);
+
+        Surface bySdl = makeScreen();
+        std::shared_ptr<SDL_Renderer> sdl(SDL_CreateSoftwareRenderer(bySdl.get()), SDL_DestroyRenderer);
+        SDL_Texture* texture = confetti->deviceTexture(sdl);
+        SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(engine::sdlBlendModeFor(c.blend)));
+        SDL_RenderGeometry(sdl.get(), texture, reinterpret_cast<const SDL_Vertex*>(window.data()),
+                           static_cast<int>(window.size()), list.indices().data(),
+                           static_cast<int>(list.indices().size()));
+        SDL_RenderFlush(sdl.get());
+        const std::vector<uint8_t> sdlDrawn = pixelsOf(bySdl);
+        if (!c.throughLayer) {
+            EXPECT_EQ(drawn, sdlDrawn);
+            continue;
+        }
+
+        Surface byLayer = makeScreen();
+        std::shared_ptr<SDL_Renderer> layered(SDL_CreateSoftwareRenderer(byLayer.get()), SDL_DestroyRenderer);
+        engine::QuadLayer layer(layered.get());
+        ASSERT_TRUE(layer.draw(window.data(), list.indices().data(), list.indices().size() / 6, *confetti));
+        SDL_RenderFlush(layered.get());
+        EXPECT_EQ(drawn, pixelsOf(byLayer));
+
+        int covered = 0;
+        int differing = 0;
+        for (std::size_t p = 0; p < drawn.size(); p += 4) {
+            int largest = 0;
+            for (std::size_t channel = 0; channel < 3; ++channel) {
+                largest = std::max(largest, std::abs(drawn[p + channel] - sdlDrawn[p + channel]));
+            }
+            covered += sdlDrawn[p] + sdlDrawn[p + 1] + sdlDrawn[p + 2] > 0 ? 1 : 0;
+            differing += largest > 24 ? 1 : 0;
+        }
+        EXPECT_GT(covered, kWide * kHigh / 4);
+        // The quads are tiny, so their outlines, where a texel more or less is sampled, are a large share;
+        // a quad out of place, of another size or colour would differ nearly everywhere.
+        EXPECT_LT(differing, covered / 5) << "of " << covered << " pixels drawn";
     }
     engine::AutoreleasePool::instance().drain();
 }
