@@ -101,14 +101,22 @@ bool QuadLayer::draw(const Vertex* vertices, const int* indices, std::size_t qua
     if (SDL_LockTexture(layer_.get(), nullptr, &locked, &pitch) != 0) {
         return false;
     }
-    const Pixels layer{static_cast<unsigned char*>(locked), pitch, width_, height_};
+    const Pixels layer{static_cast<unsigned char*>(locked), pitch};
     clear(layer, touched_);
     touched_ = {width_, height_, 0, 0};
+    // Under a clip (a few areas drawn again after a screenshot) only what the copy keeps is rasterised.
+    Bounds limit{0, 0, width_, height_};
+    if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(renderer_, &clip);
+        limit = {std::max(0, clip.x), std::max(0, clip.y), std::min(width_, clip.x + clip.w),
+                 std::min(height_, clip.y + clip.h)};
+    }
     for (std::size_t q = 0; q < quadCount; ++q) {
         const Vertex* corners = vertices + indices[q * 6];
         // The draw list's two triangles of a quad, in its order.
-        drawTriangle(layer, corners[0], corners[1], corners[2], picture, texels);
-        drawTriangle(layer, corners[2], corners[1], corners[3], picture, texels);
+        drawTriangle(layer, limit, corners[0], corners[1], corners[2], picture, texels);
+        drawTriangle(layer, limit, corners[2], corners[1], corners[3], picture, texels);
     }
     SDL_UnlockTexture(layer_.get());
     if (touched_.empty()) {
@@ -142,14 +150,14 @@ bool QuadLayer::fitToOutput() {
     }
     width_ = width;
     height_ = height;
-    clear({static_cast<unsigned char*>(locked), pitch, width, height}, {0, 0, width, height});
+    clear({static_cast<unsigned char*>(locked), pitch}, {0, 0, width, height});
     SDL_UnlockTexture(layer_.get());
     touched_ = {};
     return true;
 }
 
-void QuadLayer::drawTriangle(const Pixels& layer, const Vertex& a, const Vertex& b, const Vertex& c,
-                             const Texture& picture, const unsigned char* texels) {
+void QuadLayer::drawTriangle(const Pixels& layer, const Bounds& limit, const Vertex& a, const Vertex& b,
+                             const Vertex& c, const Texture& picture, const unsigned char* texels) {
     const Vertex* v[3] = {&a, &b, &c};
     Vec2 at[3];
     int64_t x[3];
@@ -169,12 +177,13 @@ void QuadLayer::drawTriangle(const Pixels& layer, const Vertex& a, const Vertex&
         std::swap(x[1], x[2]);
         std::swap(y[1], y[2]);
     }
-    const int left = static_cast<int>(std::max<int64_t>(0, floorDiv(std::min({x[0], x[1], x[2]}), kSubpixels)));
+    const int left =
+        static_cast<int>(std::max<int64_t>(limit.left, floorDiv(std::min({x[0], x[1], x[2]}), kSubpixels)));
     const int right =
-        static_cast<int>(std::min<int64_t>(layer.width, ceilDiv(std::max({x[0], x[1], x[2]}), kSubpixels)));
-    const int top = static_cast<int>(std::max<int64_t>(0, floorDiv(std::min({y[0], y[1], y[2]}), kSubpixels)));
+        static_cast<int>(std::min<int64_t>(limit.right, ceilDiv(std::max({x[0], x[1], x[2]}), kSubpixels)));
+    const int top = static_cast<int>(std::max<int64_t>(limit.top, floorDiv(std::min({y[0], y[1], y[2]}), kSubpixels)));
     const int bottom =
-        static_cast<int>(std::min<int64_t>(layer.height, ceilDiv(std::max({y[0], y[1], y[2]}), kSubpixels)));
+        static_cast<int>(std::min<int64_t>(limit.bottom, ceilDiv(std::max({y[0], y[1], y[2]}), kSubpixels)));
     if (left >= right || top >= bottom) {
         return;
     }

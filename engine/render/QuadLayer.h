@@ -47,14 +47,13 @@ private:
     struct Pixels {
         unsigned char* rows;
         int pitch;
-        int width;
-        int height;
     };
 
     // A cleared layer of the output's size; false when none can be made.
     bool fitToOutput();
-    void drawTriangle(const Pixels& layer, const Vertex& a, const Vertex& b, const Vertex& c, const Texture& picture,
-                      const unsigned char* texels);
+    // Rasterised only inside `limit`.
+    void drawTriangle(const Pixels& layer, const Bounds& limit, const Vertex& a, const Vertex& b, const Vertex& c,
+                      const Texture& picture, const unsigned char* texels);
     static void clear(const Pixels& layer, const Bounds& area);
 
     SDL_Renderer* renderer_;
