@@ -4,6 +4,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
+#include "tests/engine/SoftwareScreen.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ Rgba over(const Rgba& below, const Rgba& texel, Color4B tint) {
 class QuadLayerOnScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(screen_);
+        ASSERT_TRUE(screen_.surface);
         ASSERT_TRUE(renderer_);
         paintBackground();
     }
@@ -80,7 +81,7 @@ protected:
         }
     }
     uint8_t* pixelAt(int x, int y) {
-        return static_cast<uint8_t*>(screen_->pixels) + y * screen_->pitch + x * 4;
+        return static_cast<uint8_t*>(screen_.surface->pixels) + y * screen_.surface->pitch + x * 4;
     }
     Rgba shown(int x, int y) {
         const uint8_t* p = pixelAt(x, y);
@@ -103,9 +104,8 @@ protected:
         return drawn;
     }
 
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> screen_{
-        SDL_CreateRGBSurfaceWithFormat(0, kWide, kHigh, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface};
-    std::shared_ptr<SDL_Renderer> renderer_{SDL_CreateSoftwareRenderer(screen_.get()), SDL_DestroyRenderer};
+    SoftwareScreen screen_{kWide, kHigh};
+    std::shared_ptr<SDL_Renderer>& renderer_ = screen_.renderer;
     engine::QuadLayer layer_{renderer_.get()};
 };
 

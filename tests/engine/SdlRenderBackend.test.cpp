@@ -6,6 +6,7 @@
 #include "engine/render/QuadLayer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/ViewMapping.h"
+#include "tests/engine/SoftwareScreen.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -109,9 +110,8 @@ TEST_F(SdlRenderBackendMirroring, MirroredPicturesShowTheirMirrorImageInPlaceAnd
 
 // The flipped copy belongs to its picture: drawing it mirrored holds nothing alive, however often.
 TEST_F(SdlRenderBackendMirroring, AFlippedPictureHoldsNothingAndIsMadeOnce) {
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, kScreenWide, kScreenHigh, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
-    std::shared_ptr<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
+    const SoftwareScreen screen(kScreenWide, kScreenHigh);
+    const std::shared_ptr<SDL_Renderer>& renderer = screen.renderer;
     engine::SdlRenderBackend backend(renderer);
     const engine::RefPtr<engine::Texture> picture = numberedPicture();
     const unsigned held = picture->getReferenceCount();
@@ -160,11 +160,9 @@ TEST(SdlRenderBackend, OffscreenPicturesUseTheScreensTexturesAndMatchTheSoftware
     constexpr int kScreenSide = 64;
     constexpr int kWidth = 37; // odd sizes: rows without padding
     constexpr int kHeight = 23;
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> screen(
-        SDL_CreateRGBSurfaceWithFormat(0, kScreenSide, kScreenSide, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
-    ASSERT_TRUE(screen);
-    std::shared_ptr<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(screen.get()), SDL_DestroyRenderer);
-    ASSERT_TRUE(renderer);
+    const SoftwareScreen screen(kScreenSide, kScreenSide);
+    ASSERT_TRUE(screen.renderer);
+    const std::shared_ptr<SDL_Renderer>& renderer = screen.renderer;
     engine::SdlRenderBackend backend(renderer);
 
     std::vector<uint8_t> rgba;
@@ -186,14 +184,11 @@ TEST(SdlRenderBackend, OffscreenPicturesUseTheScreensTexturesAndMatchTheSoftware
     ASSERT_NE(onScreen, nullptr);
     int marker = 0;
     SDL_SetTextureUserData(onScreen, &marker); // a texture made again would not carry it
-    const std::vector<uint8_t> screenBefore(static_cast<const uint8_t*>(screen->pixels),
-                                            static_cast<const uint8_t*>(screen->pixels) + screen->pitch * kScreenSide);
+    const std::vector<uint8_t> screenBefore = screen.pixels();
 
     const std::vector<uint8_t> offscreen = backend.renderOffscreen(list, mapping, kWidth, kHeight);
     EXPECT_EQ(SDL_GetTextureUserData(texture->deviceTexture(renderer)), &marker);
-    EXPECT_EQ(std::vector<uint8_t>(static_cast<const uint8_t*>(screen->pixels),
-                                   static_cast<const uint8_t*>(screen->pixels) + screen->pitch * kScreenSide),
-              screenBefore);
+    EXPECT_EQ(screen.pixels(), screenBefore);
     const std::vector<uint8_t> software = engine::SdlRenderBackend::renderInSoftware(list, mapping, kWidth, kHeight);
     ASSERT_EQ(offscreen.size(), static_cast<std::size_t>(kWidth * kHeight * 4));
     EXPECT_EQ(offscreen, software);
@@ -208,17 +203,10 @@ TEST(SdlRenderBackend, OffscreenPicturesUseTheScreensTexturesAndMatchTheSoftware
 TEST(SdlRenderBackend, TheScreenDrawnAfterAScreenshotOfItselfShowsWhatAWholeDrawShows) {
     constexpr int kWide = 64;
     constexpr int kHigh = 48;
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> screen(
-        SDL_CreateRGBSurfaceWithFormat(0, kWide, kHigh, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
-    ASSERT_TRUE(screen);
-    std::shared_ptr<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(screen.get()), SDL_DestroyRenderer);
-    ASSERT_TRUE(renderer);
-    engine::SdlRenderBackend backend(renderer);
+    const SoftwareScreen screen(kWide, kHigh);
+    ASSERT_TRUE(screen.renderer);
+    engine::SdlRenderBackend backend(screen.renderer);
     const ViewMapping mapping = ViewMapping::exactFit({kWide, kHigh}, {kWide, kHigh});
-    const auto screenPixels = [&screen] {
-        const auto* pixels = static_cast<const uint8_t*>(screen->pixels);
-        return std::vector<uint8_t>(pixels, pixels + screen->pitch * kHigh);
-    };
 
     std::vector<uint8_t> rgba;
     for (int i = 0; i < 64; ++i) {
@@ -280,9 +268,9 @@ TEST(SdlRenderBackend, TheScreenDrawnAfterAScreenshotOfItselfShowsWhatAWholeDraw
         const std::vector<uint8_t> picture = backend.renderOffscreen(shot, mapping, kWide, kHigh);
         EXPECT_EQ(picture, engine::SdlRenderBackend::renderInSoftware(shot, mapping, kWide, kHigh));
         backend.draw(frame, mapping);
-        const std::vector<uint8_t> afterScreenshot = screenPixels();
+        const std::vector<uint8_t> afterScreenshot = screen.pixels();
         backend.draw(frame, mapping);
-        EXPECT_EQ(afterScreenshot, screenPixels());
+        EXPECT_EQ(afterScreenshot, screen.pixels());
     }
     engine::AutoreleasePool::instance().drain();
 }
@@ -293,16 +281,6 @@ TEST(SdlRenderBackend, TheScreenDrawnAfterAScreenshotOfItselfShowsWhatAWholeDraw
 TEST(SdlRenderBackend, ManyBlendedQuadsOfOneColourEachGoThroughTheQuadLayerAndLookAsSdlDrawsThem) {
     constexpr int kWide = 96;
     constexpr int kHigh = 72;
-    using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
-    const auto makeScreen = [] {
-        Surface screen(SDL_CreateRGBSurfaceWithFormat(0, kWide, kHigh, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
-        SDL_FillRect(screen.get(), nullptr, SDL_MapRGBA(screen->format, 0, 0, 0, 255)); // as the backend clears
-        return screen;
-    };
-    const auto pixelsOf = [](const Surface& screen) {
-        const auto* p = static_cast<const uint8_t*>(screen->pixels);
-        return std::vector<uint8_t>(p, p + screen->pitch * kHigh);
-    };
     std::vector<uint8_t> rgba;
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
@@ -352,32 +330,26 @@ TEST(SdlRenderBackend, ManyBlendedQuadsOfOneColourEachGoThroughTheQuadLayerAndLo
             v.position = mapping.designToWindow(v.position);
         }
 
-        Surface screen = makeScreen();
-        std::shared_ptr<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(screen.get()), SDL_DestroyRenderer);
-        engine::SdlRenderBackend(renderer).draw(list, mapping);
-        SDL_RenderFlush(renderer.get());
-        const std::vector<uint8_t> drawn = pixelsOf(screen);
+        const SoftwareScreen screen(kWide, kHigh);
+        engine::SdlRenderBackend(screen.renderer).draw(list, mapping);
+        const std::vector<uint8_t> drawn = screen.pixels();
 
-        Surface bySdl = makeScreen();
-        std::shared_ptr<SDL_Renderer> sdl(SDL_CreateSoftwareRenderer(bySdl.get()), SDL_DestroyRenderer);
-        SDL_Texture* texture = confetti->deviceTexture(sdl);
+        const SoftwareScreen bySdl(kWide, kHigh);
+        SDL_Texture* texture = confetti->deviceTexture(bySdl.renderer);
         SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(engine::sdlBlendModeFor(c.blend)));
-        SDL_RenderGeometry(sdl.get(), texture, reinterpret_cast<const SDL_Vertex*>(window.data()),
+        SDL_RenderGeometry(bySdl.renderer.get(), texture, reinterpret_cast<const SDL_Vertex*>(window.data()),
                            static_cast<int>(window.size()), list.indices().data(),
                            static_cast<int>(list.indices().size()));
-        SDL_RenderFlush(sdl.get());
-        const std::vector<uint8_t> sdlDrawn = pixelsOf(bySdl);
+        const std::vector<uint8_t> sdlDrawn = bySdl.pixels();
         if (!c.throughLayer) {
             EXPECT_EQ(drawn, sdlDrawn);
             continue;
         }
 
-        Surface byLayer = makeScreen();
-        std::shared_ptr<SDL_Renderer> layered(SDL_CreateSoftwareRenderer(byLayer.get()), SDL_DestroyRenderer);
-        engine::QuadLayer layer(layered.get());
+        const SoftwareScreen byLayer(kWide, kHigh);
+        engine::QuadLayer layer(byLayer.renderer.get());
         ASSERT_TRUE(layer.draw(window.data(), list.indices().data(), list.indices().size() / 6, *confetti));
-        SDL_RenderFlush(layered.get());
-        EXPECT_EQ(drawn, pixelsOf(byLayer));
+        EXPECT_EQ(drawn, byLayer.pixels());
 
         int covered = 0;
         int differing = 0;
