@@ -3,6 +3,8 @@
 #include "Classes/Globals.h"
 #include "Classes/demoClass.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
+#include "engine/render/PngFileWrite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/RenderTexture.h"
@@ -15,8 +17,15 @@ namespace {
 // The strip a small phone shows beyond the design size, across its long side.
 constexpr float kPhoneMargin = 88;
 
+// The worker and the target whose pixels it reads. Members go in reverse order: the worker is joined
+// before the pixels go, also when the director drops the task unrun.
+struct PendingWrite {
+    engine::RefPtr<engine::RenderTexture> pixels;
+    std::unique_ptr<engine::PngFileWrite> write;
+};
+
 void tellNotWritten(std::function<void(bool written)> whenDone) {
-    engine::Director::getInstance().atEndOfFrame([whenDone = std::move(whenDone)] { whenDone(false); });
+    engine::Director::getInstance().atEndOfNextFrame([whenDone = std::move(whenDone)] { whenDone(false); });
 }
 } // namespace
 
@@ -56,19 +65,18 @@ void SceneScreenshot::save(engine::Node* scene, std::function<void(bool written)
     for (const KeptScale& scale : kept) {
         scale.node->setScale(scale.x, scale.y);
     }
-    std::shared_ptr<engine::PngFileWrite> write;
+    auto pending = std::make_shared<PendingWrite>();
+    pending->pixels = engine::RefPtr<engine::RenderTexture>(target);
     if (rendered) {
-        write = target->saveToFileInBackground(kFileName);
+        pending->write = target->saveToFileInBackground(kFileName);
     }
-    if (!write) {
+    if (!pending->write) {
         engine::log("SceneScreenshot: %s was not written", kFileName);
         tellNotWritten(std::move(whenDone));
         return;
     }
-    // The target holds the pixels the worker reads, so it stays alive until the file is done.
-    engine::RefPtr<engine::RenderTexture> keptTarget(target);
-    engine::Director::getInstance().atEndOfFrame([write, keptTarget, whenDone = std::move(whenDone)] {
-        const bool written = write->finish();
+    engine::Director::getInstance().atEndOfNextFrame([pending, whenDone = std::move(whenDone)] {
+        const bool written = pending->write->finish();
         if (!written) {
             engine::log("SceneScreenshot: %s was not written", kFileName);
         }

@@ -1,8 +1,8 @@
 // The dress-up's share frame, as the autoplay meets it (Done pressed a second before, its celebration
-// flying): the screenshot rendered, then encoded and written as "Image_Save.png" while the frame is
-// drawn, the host's share sheet asked for at the frame's end. With SDL's software
-// renderer at 1024 × 768 and with the GL renderer (Mesa on the CPU) at 2048 × 1536; the budget is
-// 16.7 ms of wall time. Skipped where there are no generated assets (or, for GL, no EGL).
+// flying): the screenshot rendered, then encoded and written as "Image_Save.png" while this frame and
+// the next are drawn, the host's share sheet asked for at the next frame's end. Each iteration takes
+// the longer of those two frames. With SDL's software renderer at 1024 × 768 and with the GL renderer
+// (Mesa on the CPU) at 2048 × 1536; the budget is 16.7 ms of wall time. Skipped where there are no generated assets (or, for GL, no EGL).
 #include "Classes/DressUp_View.h"
 #include "Classes/Globals.h"
 #include "Classes/Navigation.h"
@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -61,10 +63,16 @@ void BM_ShareScreenshot(benchmark::State& state, const ShareRun& run) {
     game.tap(done.getMidX(), done.getMidY());
     game.advance(kAfterDoneSeconds);
     const std::string saved = game.writableDir() + "Image_Save.png";
+    using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
-        // From the scheduler, as the game's share comes: inside the frame, finished at its end.
+        // From the scheduler, as the game's share comes: inside the frame, finished at the next one's end.
         view->scheduleOnce(&DressUp_View::SharScren, 0);
+        const Clock::time_point start = Clock::now();
         game.frames(1);
+        const Clock::time_point shared = Clock::now();
+        game.frames(1);
+        const std::chrono::duration<double> longer = std::max(shared - start, Clock::now() - shared);
+        state.SetIterationTime(longer.count());
     }
     if (!std::filesystem::exists(saved)) {
         state.SkipWithError("no screenshot was written");
@@ -76,7 +84,7 @@ const bool registered = [] {
         benchmark::RegisterBenchmark((std::string("BM_ShareScreenshot/") + run.name).c_str(),
                                      [&run](benchmark::State& state) { BM_ShareScreenshot(state, run); })
             ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+            ->UseManualTime();
     }
     return true;
 }();

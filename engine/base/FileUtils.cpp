@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -227,10 +228,15 @@ bool FileUtils::writeFileAtomically(const std::string& fullPath, const void* dat
 
 std::string FileUtils::replaceFile(const std::string& fullPath, const void* data, std::size_t size,
                                    Durability durability) {
-    const std::string temp = fullPath + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return "FileUtils: cannot write '" + temp + "'";
+    // A name of its own, so that two writers of one file never write into the same temporary file.
+    std::string temp = fullPath + ".tmp.XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0 || ::fchmod(fd, 0644) != 0) {
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlink(temp.c_str());
+        }
+        return "FileUtils: cannot write '" + fullPath + ".tmp'";
     }
     const auto* bytes = static_cast<const char*>(data);
     std::size_t written = 0;

@@ -59,8 +59,9 @@ public:
     // Whether a replaced file must survive a power cut (the store) or only be whole for the readers of
     // the page cache (a picture handed to another process at once).
     enum class Durability { Synced, PageCache };
-    // Writes a temporary file beside `fullPath`, syncs it where asked and renames it over `fullPath`:
-    // readers see the old content or the new, never a part. False (logged) on any failure.
+    // Writes a temporary file of its own beside `fullPath`, syncs it where asked and renames it over
+    // `fullPath`: readers see the old content or the new, never a part, also while two threads write
+    // the same file (the last rename wins). False (logged) on any failure.
     [[nodiscard]] static bool writeFileAtomically(const std::string& fullPath, const void* data, std::size_t size,
                                                   Durability durability = Durability::Synced);
     // The same without logging, for a worker thread: why it failed, empty when written.

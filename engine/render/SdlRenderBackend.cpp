@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/QuadLayer.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
@@ -18,6 +19,9 @@ static_assert(offsetof(Vertex, color) == offsetof(SDL_Vertex, color), "Vertex mu
 static_assert(offsetof(Vertex, texCoord) == offsetof(SDL_Vertex, tex_coord), "Vertex must match SDL_Vertex");
 
 namespace {
+// Fewer quads than this cost SDL's own triangles about what the layer's clearing and blending costs.
+constexpr std::size_t kFewestLayerQuads = 16;
+
 struct BlendRule {
     uint32_t src;
     uint32_t dst;
@@ -43,6 +47,10 @@ bool isQuad(const int* six, std::size_t vertexCount) {
            six[3] == b + 2 && six[4] == b + 1 && six[5] == b + 3;
 }
 
+bool hasOneColour(const Vertex* q) {
+    return q[0].color == q[1].color && q[0].color == q[2].color && q[0].color == q[3].color;
+}
+
 // What SDL draws as a rectangle flipped left to right: one colour, edges along the window's axes, the
 // picture's whole width from right to left. With its left and right corners swapped over the flipped
 // picture, SDL sees a plain rectangle whose source is the same pixels.
@@ -51,19 +59,16 @@ bool runsRightToLeft(const Vertex* q) {
     const Vertex& bottomRight = q[1];
     const Vertex& topLeft = q[2];
     const Vertex& topRight = q[3];
-    const auto sameColour = [](Color4B a, Color4B b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
     const bool alongAxes = bottomLeft.position.y == bottomRight.position.y &&
                            topLeft.position.y == topRight.position.y && bottomLeft.position.x == topLeft.position.x &&
                            bottomRight.position.x == topRight.position.x;
     const bool pictureAlongAxes =
         bottomLeft.texCoord.x == topLeft.texCoord.x && bottomRight.texCoord.x == topRight.texCoord.x &&
         bottomLeft.texCoord.y == bottomRight.texCoord.y && topLeft.texCoord.y == topRight.texCoord.y;
-    const bool oneColour = sameColour(bottomLeft.color, bottomRight.color) &&
-                           sameColour(bottomLeft.color, topLeft.color) && sameColour(bottomLeft.color, topRight.color);
     const float leftU = bottomLeft.position.x < bottomRight.position.x ? bottomLeft.texCoord.x : bottomRight.texCoord.x;
     const float rightU =
         bottomLeft.position.x < bottomRight.position.x ? bottomRight.texCoord.x : bottomLeft.texCoord.x;
-    return alongAxes && pictureAlongAxes && oneColour && leftU == 1 && rightU == 0;
+    return alongAxes && pictureAlongAxes && hasOneColour(q) && leftU == 1 && rightU == 0;
 }
 } // namespace
 
@@ -90,7 +95,14 @@ int sdlBlendModeFor(BlendFunc blend) {
 }
 
 SdlRenderBackend::SdlRenderBackend(std::shared_ptr<SDL_Renderer> renderer)
-    : renderer_(std::move(renderer)) {}
+    : renderer_(std::move(renderer)) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        quadLayer_ = std::make_unique<QuadLayer>(renderer_.get());
+    }
+}
+
+SdlRenderBackend::~SdlRenderBackend() = default;
 
 void SdlRenderBackend::DestroyTexture::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
@@ -210,6 +222,9 @@ void SdlRenderBackend::drawBatch(const DrawBatch& batch, const int* indices, SDL
         drawTriangles(texture, indices, count);
         return;
     }
+    if (drawThroughLayer(batch, indices, blendMode)) {
+        return;
+    }
     // Runs of quads alike, in order; SDL pairs the two triangles of each quad the same either way.
     SDL_Texture* flipped = nullptr;
     bool flippedAsked = false;
@@ -238,6 +253,19 @@ void SdlRenderBackend::drawBatch(const DrawBatch& batch, const int* indices, SDL
         }
     }
     drawTriangles(runFlipped ? flipped : texture, indices + runStart, count - runStart);
+}
+
+bool SdlRenderBackend::drawThroughLayer(const DrawBatch& batch, const int* indices, int blendMode) {
+    const std::size_t quadCount = batch.indexCount / 6;
+    if (!quadLayer_ || blendMode != SDL_BLENDMODE_BLEND || quadCount < kFewestLayerQuads) {
+        return false;
+    }
+    for (std::size_t i = 0; i < batch.indexCount; i += 6) {
+        if (!hasOneColour(&windowVertices_[static_cast<std::size_t>(indices[i])])) {
+            return false;
+        }
+    }
+    return quadLayer_->draw(windowVertices_.data(), indices, quadCount, *batch.texture);
 }
 
 void SdlRenderBackend::drawTriangles(SDL_Texture* texture, const int* indices, std::size_t count) {

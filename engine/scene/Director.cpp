@@ -162,8 +162,17 @@ void Director::atEndOfFrame(std::function<void()> task) {
     }
 }
 
+void Director::atEndOfNextFrame(std::function<void()> task) {
+    if (drawingFrame_) {
+        nextFrameTasks_.push_back(std::move(task));
+    } else {
+        task();
+    }
+}
+
 void Director::drawScene(float dt) {
     drawingFrame_ = true;
+    endOfFrameTasks_ = std::exchange(nextFrameTasks_, {});
     swapPendingScene();
     if (!paused_) {
         const float step = dt > 0 ? dt : 0;
@@ -213,6 +222,7 @@ void Director::handleBackKey() {
 }
 
 void Director::reset() {
+    nextFrameTasks_.clear(); // a new game does not finish the last one's work
     RefPtr<Scene> pending = pendingScene_;
     pendingScene_ = RefPtr<Scene>();
     if (pending) {

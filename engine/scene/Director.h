@@ -67,6 +67,9 @@ public:
     // time; outside a frame (input handled between frames), at once. For work that runs on other
     // threads while the frame is drawn and must be done within the frame.
     void atEndOfFrame(std::function<void()> task);
+    // The same one frame later: at the end of the frame after this one, in that frame's time; outside a
+    // frame, at once. For work on other threads that may take longer than what is left of this frame.
+    void atEndOfNextFrame(std::function<void()> task);
     // Builds the running scene's draw list without advancing anything (screenshots).
     void buildDrawList(DrawList& list) const;
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
@@ -113,6 +116,7 @@ private:
     bool displayStats_ = false;
     bool drawingFrame_ = false;
     std::vector<std::function<void()>> endOfFrameTasks_;
+    std::vector<std::function<void()>> nextFrameTasks_; // this frame's, for the end of the next one
     bool transitionHandedOver_ = false; // this frame: the cache lets go of unused pictures at its end
 };
 

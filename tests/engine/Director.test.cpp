@@ -296,6 +296,7 @@ TEST_F(DirectorTest, EndOfFrameTasksRunAfterTheFrameIsPresentedInItsTimeAndBetwe
     };
     scene->scheduleOnce(
         [&](float) {
+            director().atEndOfNextFrame([&] { note("a frame later"); });
             director().atEndOfFrame([&] {
                 note("first");
                 director().atEndOfFrame([&] { note("queued by a task"); });
@@ -305,13 +306,29 @@ TEST_F(DirectorTest, EndOfFrameTasksRunAfterTheFrameIsPresentedInItsTimeAndBetwe
         0.0F, "share");
     frames(2);
     director().atEndOfFrame([&] { note("between frames"); });
+    director().atEndOfNextFrame([&] { note("a frame later, between frames"); });
     director().setRenderBackend(nullptr);
 
     const std::string frameTime = std::to_string(kStep);
     EXPECT_EQ(journal, (std::vector<std::string>{"presented", "first at frame 0, " + frameTime,
                                                  "queued by a task at frame 0, " + frameTime,
                                                  "second at frame 0, " + frameTime, "presented",
-                                                 "between frames at frame 2, " + std::to_string(2 * kStep)}));
+                                                 "a frame later at frame 1, " + std::to_string(2 * kStep),
+                                                 "between frames at frame 2, " + std::to_string(2 * kStep),
+                                                 "a frame later, between frames at frame 2, " +
+                                                     std::to_string(2 * kStep)}));
+}
+
+TEST_F(DirectorTest, AResetDropsWhatWaitsForTheNextFrame) {
+    Scene* scene = Scene::create();
+    director().runWithScene(scene);
+    bool ran = false;
+    scene->scheduleOnce([&](float) { director().atEndOfNextFrame([&] { ran = true; }); }, 0.0F, "share");
+    frames(1);
+    director().reset();
+    director().runWithScene(Scene::create());
+    frames(2);
+    EXPECT_FALSE(ran);
 }
 
 } // namespace

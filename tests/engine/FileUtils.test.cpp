@@ -7,6 +7,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
 #include <sys/stat.h>
 
 using engine::FileUtils;
@@ -83,6 +87,29 @@ TEST_F(FileUtilsTest, AtomicWritesReplaceWholeFiles) {
     enginetest::LogCapture log;
     EXPECT_FALSE(FileUtils::writeFileAtomically(writable.path() + "missing/store.xml", "x", 1));
     EXPECT_EQ(log.lines.size(), 1u);
+}
+
+// Two threads replacing one file at once (a screenshot still being written when the next one starts)
+// leave one of the two contents whole, and no temporary file behind.
+TEST_F(FileUtilsTest, WritersOfOneFileAtOnceLeaveOneWholeContent) {
+    const std::string path = writable.path() + "Image_Save.png";
+    const std::string contents[2] = {std::string(300000, 'a'), std::string(200000, 'b')};
+    std::vector<std::thread> writers;
+    for (const std::string& content : contents) {
+        writers.emplace_back([&path, &content] {
+            for (int i = 0; i < 20; ++i) {
+                EXPECT_EQ(FileUtils::replaceFile(path, content.data(), content.size(), FileUtils::Durability::PageCache),
+                          "");
+            }
+        });
+    }
+    for (std::thread& writer : writers) {
+        writer.join();
+    }
+    const std::string written = writable.read("Image_Save.png");
+    EXPECT_TRUE(written == contents[0] || written == contents[1]) << written.size() << " bytes";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(writable.path()), std::filesystem::directory_iterator()),
+              1);
 }
 
 // Reading /proc/self/mem from offset 0 fails with an I/O error: a real read error with no special setup.

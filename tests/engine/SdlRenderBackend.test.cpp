@@ -3,13 +3,18 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/QuadLayer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/ViewMapping.h"
+#include "tests/engine/SoftwareScreen.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -105,9 +110,8 @@ TEST_F(SdlRenderBackendMirroring, MirroredPicturesShowTheirMirrorImageInPlaceAnd
 
 // The flipped copy belongs to its picture: drawing it mirrored holds nothing alive, however often.
 TEST_F(SdlRenderBackendMirroring, AFlippedPictureHoldsNothingAndIsMadeOnce) {
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, kScreenWide, kScreenHigh, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
-    std::shared_ptr<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
+    const SoftwareScreen screen(kScreenWide, kScreenHigh);
+    const std::shared_ptr<SDL_Renderer>& renderer = screen.renderer;
     engine::SdlRenderBackend backend(renderer);
     const engine::RefPtr<engine::Texture> picture = numberedPicture();
     const unsigned held = picture->getReferenceCount();
@@ -156,11 +160,9 @@ TEST(SdlRenderBackend, OffscreenPicturesUseTheScreensTexturesAndMatchTheSoftware
     constexpr int kScreenSide = 64;
     constexpr int kWidth = 37; // odd sizes: rows without padding
     constexpr int kHeight = 23;
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> screen(
-        SDL_CreateRGBSurfaceWithFormat(0, kScreenSide, kScreenSide, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
-    ASSERT_TRUE(screen);
-    std::shared_ptr<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(screen.get()), SDL_DestroyRenderer);
-    ASSERT_TRUE(renderer);
+    const SoftwareScreen screen(kScreenSide, kScreenSide);
+    ASSERT_TRUE(screen.renderer);
+    const std::shared_ptr<SDL_Renderer>& renderer = screen.renderer;
     engine::SdlRenderBackend backend(renderer);
 
     std::vector<uint8_t> rgba;
@@ -182,14 +184,11 @@ TEST(SdlRenderBackend, OffscreenPicturesUseTheScreensTexturesAndMatchTheSoftware
     ASSERT_NE(onScreen, nullptr);
     int marker = 0;
     SDL_SetTextureUserData(onScreen, &marker); // a texture made again would not carry it
-    const std::vector<uint8_t> screenBefore(static_cast<const uint8_t*>(screen->pixels),
-                                            static_cast<const uint8_t*>(screen->pixels) + screen->pitch * kScreenSide);
+    const std::vector<uint8_t> screenBefore = screen.pixels();
 
     const std::vector<uint8_t> offscreen = backend.renderOffscreen(list, mapping, kWidth, kHeight);
     EXPECT_EQ(SDL_GetTextureUserData(texture->deviceTexture(renderer)), &marker);
-    EXPECT_EQ(std::vector<uint8_t>(static_cast<const uint8_t*>(screen->pixels),
-                                   static_cast<const uint8_t*>(screen->pixels) + screen->pitch * kScreenSide),
-              screenBefore);
+    EXPECT_EQ(screen.pixels(), screenBefore);
     const std::vector<uint8_t> software = engine::SdlRenderBackend::renderInSoftware(list, mapping, kWidth, kHeight);
     ASSERT_EQ(offscreen.size(), static_cast<std::size_t>(kWidth * kHeight * 4));
     EXPECT_EQ(offscreen, software);
@@ -204,17 +203,10 @@ TEST(SdlRenderBackend, OffscreenPicturesUseTheScreensTexturesAndMatchTheSoftware
 TEST(SdlRenderBackend, TheScreenDrawnAfterAScreenshotOfItselfShowsWhatAWholeDrawShows) {
     constexpr int kWide = 64;
     constexpr int kHigh = 48;
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> screen(
-        SDL_CreateRGBSurfaceWithFormat(0, kWide, kHigh, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
-    ASSERT_TRUE(screen);
-    std::shared_ptr<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(screen.get()), SDL_DestroyRenderer);
-    ASSERT_TRUE(renderer);
-    engine::SdlRenderBackend backend(renderer);
+    const SoftwareScreen screen(kWide, kHigh);
+    ASSERT_TRUE(screen.renderer);
+    engine::SdlRenderBackend backend(screen.renderer);
     const ViewMapping mapping = ViewMapping::exactFit({kWide, kHigh}, {kWide, kHigh});
-    const auto screenPixels = [&screen] {
-        const auto* pixels = static_cast<const uint8_t*>(screen->pixels);
-        return std::vector<uint8_t>(pixels, pixels + screen->pitch * kHigh);
-    };
 
     std::vector<uint8_t> rgba;
     for (int i = 0; i < 64; ++i) {
@@ -276,9 +268,103 @@ TEST(SdlRenderBackend, TheScreenDrawnAfterAScreenshotOfItselfShowsWhatAWholeDraw
         const std::vector<uint8_t> picture = backend.renderOffscreen(shot, mapping, kWide, kHigh);
         EXPECT_EQ(picture, engine::SdlRenderBackend::renderInSoftware(shot, mapping, kWide, kHigh));
         backend.draw(frame, mapping);
-        const std::vector<uint8_t> afterScreenshot = screenPixels();
+        const std::vector<uint8_t> afterScreenshot = screen.pixels();
         backend.draw(frame, mapping);
-        EXPECT_EQ(afterScreenshot, screenPixels());
+        EXPECT_EQ(afterScreenshot, screen.pixels());
+    }
+    engine::AutoreleasePool::instance().drain();
+}
+
+// A celebration's particles (many small turned quads, a tint and an alpha each, blended) go through the
+// quad layer and look as SDL's own drawing of them does; batches it does not pay for, or cannot draw as
+// SDL would, go SDL's way unchanged.
+TEST(SdlRenderBackend, ManyBlendedQuadsOfOneColourEachGoThroughTheQuadLayerAndLookAsSdlDrawsThem) {
+    constexpr int kWide = 96;
+    constexpr int kHigh = 72;
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const bool inside = std::hypot(x - 7.5, y - 7.5) < 7;
+            rgba.insert(rgba.end(), {static_cast<uint8_t>(255 - x * 8), static_cast<uint8_t>(128 + y * 8), 200,
+                                     static_cast<uint8_t>(inside ? 255 : 0)});
+        }
+    }
+    const engine::RefPtr<engine::Texture> confetti(engine::Texture::createFromPixels(16, 16, rgba.data()));
+    const ViewMapping mapping = ViewMapping::exactFit({kWide, kHigh}, {kWide, kHigh});
+
+    struct Case {
+        const char* name;
+        int quads;
+        BlendFunc blend;
+        bool twoColours;
+        bool throughLayer;
+    };
+    const Case cases[] = {
+        {"many, blended", 60, BlendFunc::alpha(), false, true},
+        {"few", 8, BlendFunc::alpha(), false, false},
+        {"added", 60, BlendFunc::additive(), false, false},
+        {"a quad of two colours", 60, BlendFunc::alpha(), true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::DrawList list;
+        for (int i = 0; i < c.quads; ++i) {
+            const float angle = static_cast<float>(i) * 0.7F;
+            const float half = 4.0F + static_cast<float>(i % 4);
+            const Vec2 centre{static_cast<float>((i * 37) % kWide), static_cast<float>((i * 23) % kHigh)};
+            const Vec2 right{std::cos(angle) * half, std::sin(angle) * half};
+            const Vec2 up{-right.y, right.x};
+            const engine::Color4B tint{static_cast<uint8_t>(100 + i * 2), static_cast<uint8_t>(250 - i * 3), 180,
+                                       static_cast<uint8_t>(90 + i * 2)};
+            engine::Vertex* q = list.appendQuad(confetti.get(), c.blend);
+            q[0] = {{centre.x - right.x - up.x, centre.y - right.y - up.y}, tint, {0, 1}};
+            q[1] = {{centre.x + right.x - up.x, centre.y + right.y - up.y}, tint, {1, 1}};
+            q[2] = {{centre.x - right.x + up.x, centre.y - right.y + up.y}, tint, {0, 0}};
+            q[3] = {{centre.x + right.x + up.x, centre.y + right.y + up.y}, tint, {1, 0}};
+            if (c.twoColours && i == c.quads / 2) {
+                q[3].color = engine::Color4B{0, 0, 255, 255};
+            }
+        }
+        std::vector<engine::Vertex> window(list.vertices().begin(), list.vertices().end());
+        for (engine::Vertex& v : window) {
+            v.position = mapping.designToWindow(v.position);
+        }
+
+        const SoftwareScreen screen(kWide, kHigh);
+        engine::SdlRenderBackend(screen.renderer).draw(list, mapping);
+        const std::vector<uint8_t> drawn = screen.pixels();
+
+        const SoftwareScreen bySdl(kWide, kHigh);
+        SDL_Texture* texture = confetti->deviceTexture(bySdl.renderer);
+        SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(engine::sdlBlendModeFor(c.blend)));
+        SDL_RenderGeometry(bySdl.renderer.get(), texture, reinterpret_cast<const SDL_Vertex*>(window.data()),
+                           static_cast<int>(window.size()), list.indices().data(),
+                           static_cast<int>(list.indices().size()));
+        const std::vector<uint8_t> sdlDrawn = bySdl.pixels();
+        if (!c.throughLayer) {
+            EXPECT_EQ(drawn, sdlDrawn);
+            continue;
+        }
+
+        const SoftwareScreen byLayer(kWide, kHigh);
+        engine::QuadLayer layer(byLayer.renderer.get());
+        ASSERT_TRUE(layer.draw(window.data(), list.indices().data(), list.indices().size() / 6, *confetti));
+        EXPECT_EQ(drawn, byLayer.pixels());
+
+        int covered = 0;
+        int differing = 0;
+        for (std::size_t p = 0; p < drawn.size(); p += 4) {
+            int largest = 0;
+            for (std::size_t channel = 0; channel < 3; ++channel) {
+                largest = std::max(largest, std::abs(drawn[p + channel] - sdlDrawn[p + channel]));
+            }
+            covered += sdlDrawn[p] + sdlDrawn[p + 1] + sdlDrawn[p + 2] > 0 ? 1 : 0;
+            differing += largest > 24 ? 1 : 0;
+        }
+        EXPECT_GT(covered, kWide * kHigh / 4);
+        // The quads are tiny, so their outlines, where a texel more or less is sampled, are a large share;
+        // a quad out of place, of another size or colour would differ nearly everywhere.
+        EXPECT_LT(differing, covered / 5) << "of " << covered << " pixels drawn";
     }
     engine::AutoreleasePool::instance().drain();
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <sys/stat.h>
 
 using engine::UserDefault;
@@ -32,7 +33,8 @@ TEST(UserDefault, TypedValuesSurviveAFlushAndAReopen) {
     EXPECT_EQ(reopened.getFloatForKey("Scale_Ratio"), 0.1F);
     EXPECT_EQ(reopened.getStringForKey("name"), "a <b> & \"c\"\r\n");
     EXPECT_EQ(reopened.getDoubleForKey("precise"), 1.0 / 3.0);
-    EXPECT_TRUE(dir.read(std::string(UserDefault::kFileName) + ".tmp").empty()) << "no temporary file left";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1)
+        << "no temporary file left";
 }
 
 TEST(UserDefault, WritesWaitForFlush) {
