@@ -143,8 +143,8 @@ GlDevice::~GlDevice() {
         glDeleteTextures(1, &name);
     }
     glDeleteTextures(1, &white_);
-    glDeleteTextures(1, &framebufferTexture_);
-    glDeleteFramebuffers(1, &framebuffer_);
+    deleteTarget(firstTarget_);
+    deleteTarget(otherTarget_);
     const std::array<GLuint, 2> buffers{vertexBuffer_, indexBuffer_};
     glDeleteBuffers(2, buffers.data());
     glDeleteProgram(program_);
@@ -175,28 +175,38 @@ void GlDevice::beginFrame() {
 }
 
 bool GlDevice::bindOffscreen(int width, int height) {
-    if (framebuffer_ == 0) {
-        glGenFramebuffers(1, &framebuffer_);
-        glGenTextures(1, &framebufferTexture_);
+    const bool first = firstTarget_.framebuffer == 0 || (width == firstTarget_.width && height == firstTarget_.height);
+    return bindTarget(first ? firstTarget_ : otherTarget_, width, height);
+}
+
+bool GlDevice::bindTarget(OffscreenTarget& target, int width, int height) {
+    if (target.framebuffer == 0) {
+        glGenFramebuffers(1, &target.framebuffer);
+        glGenTextures(1, &target.texture);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    if (width != framebufferWidth_ || height != framebufferHeight_) {
-        glBindTexture(GL_TEXTURE_2D, framebufferTexture_);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    if (width != target.width || height != target.height) {
+        glBindTexture(GL_TEXTURE_2D, target.texture);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         setSampling();
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, framebufferTexture_, 0);
-        framebufferWidth_ = width;
-        framebufferHeight_ = height;
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
+        target.width = width;
+        target.height = height;
     }
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         log("GlDevice: the %d x %d off-screen framebuffer is incomplete (0x%x)", width, height, status);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        framebufferWidth_ = 0; // try again next time
-        framebufferHeight_ = 0;
+        target.width = 0; // try again next time
+        target.height = 0;
         return false;
     }
     return true;
+}
+
+void GlDevice::deleteTarget(const OffscreenTarget& target) {
+    glDeleteTextures(1, &target.texture);
+    glDeleteFramebuffers(1, &target.framebuffer);
 }
 
 } // namespace engine

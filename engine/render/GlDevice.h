@@ -1,5 +1,5 @@
 // GlDevice: the GL ES 2 objects of one live context: the one shader, the vertex and index buffers
-// streamed each frame, a white texture that untextured triangles sample, an off-screen framebuffer,
+// streamed each frame, a white texture that untextured triangles sample, off-screen framebuffers,
 // and the textures uploaded from decoded pixels. Every call needs its context current on the calling
 // thread. When the context dies with the app in the background, abandon() makes the destructor forget
 // the objects without calling GL: a dead context's names mean nothing and its driver freed them.
@@ -27,6 +27,8 @@ public:
     // Start of a frame: deletes what was released, and makes the shader and buffers current.
     void beginFrame();
     // Binds a framebuffer of width × height pixels (made or resized on demand); false (logged) if incomplete.
+    // The first size asked for keeps a framebuffer of its own (headless, the screen's, drawn every
+    // frame); other sizes (a screenshot) share a second one, so that neither is made anew each time.
     [[nodiscard]] bool bindOffscreen(int width, int height);
     void abandon() { abandoned_ = true; }
 
@@ -46,10 +48,18 @@ private:
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
     unsigned white_ = 0;
-    unsigned framebuffer_ = 0;
-    unsigned framebufferTexture_ = 0;
-    int framebufferWidth_ = 0;
-    int framebufferHeight_ = 0;
+    // A framebuffer drawing into a texture of its size.
+    struct OffscreenTarget {
+        unsigned framebuffer = 0;
+        unsigned texture = 0;
+        int width = 0;
+        int height = 0;
+    };
+    [[nodiscard]] static bool bindTarget(OffscreenTarget& target, int width, int height);
+    static void deleteTarget(const OffscreenTarget& target);
+
+    OffscreenTarget firstTarget_;
+    OffscreenTarget otherTarget_;
     int position_ = -1;
     int color_ = -1;
     int texCoord_ = -1;

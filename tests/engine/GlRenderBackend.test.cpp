@@ -19,6 +19,7 @@
 #include "tests/engine/LogCapture.h"
 #include "tests/engine/ScratchDirectory.h"
 
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -341,6 +342,26 @@ TEST_F(GlRenderBackendTest, AFramebufferPreparedBeforeTheFirstFrameLeavesThatFra
     EXPECT_FALSE(backend->prepareOffscreen(0, kHeight));
     ASSERT_TRUE(backend->prepareOffscreen(kWidth, kHeight));
     EXPECT_EQ(glFrame(), unprepared);
+}
+
+// A screenshot of another size between two screen frames draws into a framebuffer of its own: the
+// screen's keeps its size and pixels rather than being made anew twice.
+TEST_F(GlRenderBackendTest, AScreenshotOfAnotherSizeLeavesTheScreensFramebufferAsItWas) {
+    const std::shared_ptr<engine::GlDevice> device = engine::GlDevice::create();
+    ASSERT_NE(device, nullptr);
+    const auto clearTo = [](float red, float blue) {
+        glClearColor(red, 0, blue, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    };
+    ASSERT_TRUE(device->bindOffscreen(kWidth, kHeight));
+    clearTo(1, 0);
+    ASSERT_TRUE(device->bindOffscreen(kWidth / 2, kHeight / 3));
+    clearTo(0, 1);
+    ASSERT_TRUE(device->bindOffscreen(kWidth, kHeight));
+    std::array<uint8_t, 4> corner{};
+    glReadPixels(kWidth - 1, kHeight - 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, corner.data());
+    EXPECT_EQ(corner, (std::array<uint8_t, 4>{255, 0, 0, 255}));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 TEST_F(GlRenderBackendTest, BatchesBeyondSixteenBitIndicesStillReachTheirLastVertices) {
