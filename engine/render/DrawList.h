@@ -34,6 +34,12 @@ inline void writeQuadIndexPattern(int* index, int firstVertex) {
     index[5] = firstVertex + 3;
 }
 
+// Whether six indices are that pattern, from whatever first vertex.
+inline bool isQuadIndexPattern(const int* six) {
+    const int b = six[0];
+    return six[1] == b + 1 && six[2] == b + 2 && six[3] == b + 2 && six[4] == b + 1 && six[5] == b + 3;
+}
+
 class DrawList {
 public:
     void clear();

@@ -40,11 +40,9 @@ constexpr std::array<BlendRule, 8> kBlendRules{{
     {BlendFunc::ONE, BlendFunc::ZERO, SDL_BLENDMODE_NONE},
 }};
 
-// Corners b to b + 3 in the draw list's order for a quad: (b, b + 1, b + 2), (b + 2, b + 1, b + 3).
+// Corners b to b + 3 in the draw list's order for a quad, all of them in the list.
 bool isQuad(const int* six, std::size_t vertexCount) {
-    const int b = six[0];
-    return b >= 0 && static_cast<std::size_t>(b) + 3 < vertexCount && six[1] == b + 1 && six[2] == b + 2 &&
-           six[3] == b + 2 && six[4] == b + 1 && six[5] == b + 3;
+    return six[0] >= 0 && static_cast<std::size_t>(six[0]) + 3 < vertexCount && isQuadIndexPattern(six);
 }
 
 bool hasOneColour(const Vertex* q) {
@@ -112,10 +110,10 @@ void SdlRenderBackend::render(const DrawList& list, const ViewMapping& mapping) 
 }
 
 void SdlRenderBackend::draw(const DrawList& list, const ViewMapping& mapping) {
+    mapToWindow(list, mapping);
     if (!drawFromKeptPicture(list, mapping)) {
         SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
         SDL_RenderClear(renderer_.get());
-        mapToWindow(list, mapping);
         for (std::size_t b = 0; b < list.batches().size(); ++b) {
             drawBatchAt(list, b);
         }
@@ -157,7 +155,6 @@ bool SdlRenderBackend::drawFromKeptPicture(const DrawList& list, const ViewMappi
         return false;
     }
     const auto [width, height] = outputSize();
-    mapToWindow(list, mapping);
     const VisibleBatches screen(list, {windowVertices_.data(), windowVertices_.size()}, width, height);
     std::optional<std::vector<PixelArea>> added = keptPicture_->batches.areasAddedIn(screen);
     if (!added) {

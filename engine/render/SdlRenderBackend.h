@@ -69,7 +69,7 @@ private:
     void mapToWindow(const DrawList& list, const ViewMapping& mapping);
     // The mapped list's batch at `index`, over what is there.
     void drawBatchAt(const DrawList& list, std::size_t index);
-    // Draws the list as a copy of the kept picture with the areas where they differ drawn again, when
+    // Draws the mapped list as a copy of the kept picture with the areas where they differ drawn again, when
     // that is cheaper and the picture is of this window; false, having drawn nothing, otherwise.
     bool drawFromKeptPicture(const DrawList& list, const ViewMapping& mapping);
     // A target texture of this size: the spare one when it fits, else a new one (null when none can be made).

@@ -27,10 +27,6 @@ PixelArea bothOf(const PixelArea& a, const PixelArea& b) {
     return {left, top, right - left, bottom - top};
 }
 
-bool quadIndices(const int* six) {
-    const int b = six[0];
-    return six[1] == b + 1 && six[2] == b + 2 && six[3] == b + 2 && six[4] == b + 1 && six[5] == b + 3;
-}
 } // namespace
 
 VisibleBatches::VisibleBatches(const DrawList& list, ArrayView<Vertex> windowVertices, int width, int height)
@@ -45,7 +41,7 @@ VisibleBatches::VisibleBatches(const DrawList& list, ArrayView<Vertex> windowVer
         const std::size_t first = corners_.size();
         bool quads = batch.indexCount % 6 == 0;
         for (std::size_t i = batch.firstIndex; quads && i < batch.firstIndex + batch.indexCount; i += 6) {
-            quads = quadIndices(indices + i);
+            quads = isQuadIndexPattern(indices + i);
         }
         const Vec2 start = windowVertices[static_cast<std::size_t>(indices[batch.firstIndex])].position;
         float minX = start.x;
