@@ -40,6 +40,13 @@ inline bool isQuadIndexPattern(const int* six) {
     return six[1] == b + 1 && six[2] == b + 2 && six[3] == b + 2 && six[4] == b + 1 && six[5] == b + 3;
 }
 
+// Whether a quad's edges, bottom-left, bottom-right, top-left, top-right, run along the axes.
+inline bool liesAlongAxes(const Vertex& bottomLeft, const Vertex& bottomRight, const Vertex& topLeft,
+                          const Vertex& topRight) {
+    return bottomLeft.position.y == bottomRight.position.y && topLeft.position.y == topRight.position.y &&
+           bottomLeft.position.x == topLeft.position.x && bottomRight.position.x == topRight.position.x;
+}
+
 class DrawList {
 public:
     void clear();

@@ -2,8 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/QuadLayer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TriangleLayer.h"
 
 #include <SDL.h>
 
@@ -19,9 +19,6 @@ static_assert(offsetof(Vertex, color) == offsetof(SDL_Vertex, color), "Vertex mu
 static_assert(offsetof(Vertex, texCoord) == offsetof(SDL_Vertex, tex_coord), "Vertex must match SDL_Vertex");
 
 namespace {
-// Fewer quads than this cost SDL's own triangles about what the layer's clearing and blending costs.
-constexpr std::size_t kFewestLayerQuads = 16;
-
 struct BlendRule {
     uint32_t src;
     uint32_t dst;
@@ -49,24 +46,24 @@ bool hasOneColour(const Vertex* q) {
     return q[0].color == q[1].color && q[0].color == q[2].color && q[0].color == q[3].color;
 }
 
+// What SDL's software renderer copies as a rectangle (quickly) rather than blending it as two triangles:
+// one colour, edges and picture along the window's axes.
+bool copiesAsRectangle(const Vertex* q) {
+    const bool pictureAlongAxes = q[0].texCoord.x == q[2].texCoord.x && q[1].texCoord.x == q[3].texCoord.x &&
+                                  q[0].texCoord.y == q[1].texCoord.y && q[2].texCoord.y == q[3].texCoord.y;
+    return liesAlongAxes(q[0], q[1], q[2], q[3]) && pictureAlongAxes && hasOneColour(q);
+}
+
 // What SDL draws as a rectangle flipped left to right: one colour, edges along the window's axes, the
 // picture's whole width from right to left. With its left and right corners swapped over the flipped
 // picture, SDL sees a plain rectangle whose source is the same pixels.
 bool runsRightToLeft(const Vertex* q) {
     const Vertex& bottomLeft = q[0];
     const Vertex& bottomRight = q[1];
-    const Vertex& topLeft = q[2];
-    const Vertex& topRight = q[3];
-    const bool alongAxes = bottomLeft.position.y == bottomRight.position.y &&
-                           topLeft.position.y == topRight.position.y && bottomLeft.position.x == topLeft.position.x &&
-                           bottomRight.position.x == topRight.position.x;
-    const bool pictureAlongAxes =
-        bottomLeft.texCoord.x == topLeft.texCoord.x && bottomRight.texCoord.x == topRight.texCoord.x &&
-        bottomLeft.texCoord.y == bottomRight.texCoord.y && topLeft.texCoord.y == topRight.texCoord.y;
     const float leftU = bottomLeft.position.x < bottomRight.position.x ? bottomLeft.texCoord.x : bottomRight.texCoord.x;
     const float rightU =
         bottomLeft.position.x < bottomRight.position.x ? bottomRight.texCoord.x : bottomLeft.texCoord.x;
-    return alongAxes && pictureAlongAxes && hasOneColour(q) && leftU == 1 && rightU == 0;
+    return copiesAsRectangle(q) && leftU == 1 && rightU == 0;
 }
 } // namespace
 
@@ -96,7 +93,7 @@ SdlRenderBackend::SdlRenderBackend(std::shared_ptr<SDL_Renderer> renderer)
     : renderer_(std::move(renderer)) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
-        quadLayer_ = std::make_unique<QuadLayer>(renderer_.get());
+        triangleLayer_ = std::make_unique<TriangleLayer>(renderer_.get());
     }
 }
 
@@ -215,11 +212,11 @@ void SdlRenderBackend::drawBatch(const DrawBatch& batch, const int* indices, SDL
     for (std::size_t i = 0; quads && i < count; i += 6) {
         quads = isQuad(indices + i, windowVertices_.size());
     }
-    if (!quads) {
-        drawTriangles(texture, indices, count);
+    if (drawThroughLayer(batch, indices, blendMode, quads)) {
         return;
     }
-    if (drawThroughLayer(batch, indices, blendMode)) {
+    if (!quads) {
+        drawTriangles(texture, indices, count);
         return;
     }
     // Runs of quads alike, in order; SDL pairs the two triangles of each quad the same either way.
@@ -252,17 +249,17 @@ void SdlRenderBackend::drawBatch(const DrawBatch& batch, const int* indices, SDL
     drawTriangles(runFlipped ? flipped : texture, indices + runStart, count - runStart);
 }
 
-bool SdlRenderBackend::drawThroughLayer(const DrawBatch& batch, const int* indices, int blendMode) {
-    const std::size_t quadCount = batch.indexCount / 6;
-    if (!quadLayer_ || blendMode != SDL_BLENDMODE_BLEND || quadCount < kFewestLayerQuads) {
+bool SdlRenderBackend::drawThroughLayer(const DrawBatch& batch, const int* indices, int blendMode, bool quads) {
+    if (!triangleLayer_ || blendMode != SDL_BLENDMODE_BLEND) {
         return false;
     }
-    for (std::size_t i = 0; i < batch.indexCount; i += 6) {
-        if (!hasOneColour(&windowVertices_[static_cast<std::size_t>(indices[i])])) {
-            return false;
-        }
+    // A batch SDL would copy as rectangles only stays SDL's: its copies are quick.
+    bool sdlBlendsTriangles = !quads;
+    for (std::size_t i = 0; !sdlBlendsTriangles && i < batch.indexCount; i += 6) {
+        sdlBlendsTriangles = !copiesAsRectangle(&windowVertices_[static_cast<std::size_t>(indices[i])]);
     }
-    return quadLayer_->draw(windowVertices_.data(), indices, quadCount, *batch.texture);
+    return sdlBlendsTriangles && triangleLayer_->draw(windowVertices_.data(), windowVertices_.size(), indices,
+                                                      batch.indexCount, *batch.texture);
 }
 
 void SdlRenderBackend::drawTriangles(SDL_Texture* texture, const int* indices, std::size_t count) {

@@ -7,8 +7,9 @@
 // list is the picture's with a few batches added (a screenshot of this frame that hid some buttons),
 // the screen is a copy of the picture with only the added batches' areas drawn again, so the frame
 // does not draw the scene twice. Its target texture is then kept for the next picture of that size.
-// With SDL's software renderer, a batch of many quads of one colour each (a celebration's particles)
-// blended as BLEND is drawn through a QuadLayer, since SDL blends each textured triangle slowly.
+// With SDL's software renderer, a batch blended as BLEND with triangles SDL cannot copy as rectangles
+// (a skeleton's turned parts, a celebration's particles) is drawn through a TriangleLayer, since SDL
+// blends each textured triangle slowly.
 #pragma once
 
 #include "engine/render/BlendFunc.h"
@@ -32,7 +33,7 @@ struct DrawBatch;
 // The SDL_BlendMode value for a blend function.
 [[nodiscard]] int sdlBlendModeFor(BlendFunc blend);
 
-class QuadLayer;
+class TriangleLayer;
 
 class SdlRenderBackend : public RenderBackend {
 public:
@@ -78,12 +79,13 @@ private:
     [[nodiscard]] std::pair<int, int> outputSize() const;
     // One batch: runs of its quads, each from the picture or from its flipped copy.
     void drawBatch(const DrawBatch& batch, const int* indices, SDL_Texture* texture, int blendMode);
-    // The batch's quads through the layer, where that pays; false, having drawn nothing, otherwise.
-    bool drawThroughLayer(const DrawBatch& batch, const int* indices, int blendMode);
+    // The batch through the layer, where that pays; false, having drawn nothing, otherwise. `quads`:
+    // whether its indices are all quads.
+    bool drawThroughLayer(const DrawBatch& batch, const int* indices, int blendMode, bool quads);
     void drawTriangles(SDL_Texture* texture, const int* indices, std::size_t count);
 
     std::shared_ptr<SDL_Renderer> renderer_;
-    std::unique_ptr<QuadLayer> quadLayer_; // with SDL's software renderer only
+    std::unique_ptr<TriangleLayer> triangleLayer_; // with SDL's software renderer only
     std::vector<Vertex> windowVertices_; // the list's vertices in window pixels
     std::optional<DrawnPicture> keptPicture_; // until the next screen draw
     TexturePtr spareTarget_; // the kept picture's, for the next one: its memory is already paged in

@@ -114,11 +114,7 @@ std::vector<PixelArea> VisibleBatches::resizedCopies(const Batch& batch) const {
         const Vertex& bottomRight = corners_[q + 1];
         const Vertex& topLeft = corners_[q + 2];
         const Vertex& topRight = corners_[q + 5];
-        const bool alongAxes = bottomLeft.position.y == bottomRight.position.y &&
-                               topLeft.position.y == topRight.position.y &&
-                               bottomLeft.position.x == topLeft.position.x &&
-                               bottomRight.position.x == topRight.position.x;
-        if (!alongAxes) {
+        if (!liesAlongAxes(bottomLeft, bottomRight, topLeft, topRight)) {
             continue;
         }
         const float wide = std::fabs(bottomRight.position.x - bottomLeft.position.x);

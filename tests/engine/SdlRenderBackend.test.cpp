@@ -3,8 +3,8 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/QuadLayer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TriangleLayer.h"
 #include "engine/render/ViewMapping.h"
 #include "tests/engine/SoftwareScreen.h"
 
@@ -275,10 +275,10 @@ TEST(SdlRenderBackend, TheScreenDrawnAfterAScreenshotOfItselfShowsWhatAWholeDraw
     engine::AutoreleasePool::instance().drain();
 }
 
-// A celebration's particles (many small turned quads, a tint and an alpha each, blended) go through the
-// quad layer and look as SDL's own drawing of them does; batches it does not pay for, or cannot draw as
-// SDL would, go SDL's way unchanged.
-TEST(SdlRenderBackend, ManyBlendedQuadsOfOneColourEachGoThroughTheQuadLayerAndLookAsSdlDrawsThem) {
+// A celebration's particles or a skeleton's parts (small turned quads or bare triangles, a tint and an
+// alpha each, blended) go through the triangle layer and look as SDL's own drawing of them does;
+// batches SDL copies as rectangles, or that the layer cannot draw as SDL would, go SDL's way unchanged.
+TEST(SdlRenderBackend, TurnedBlendedPartsGoThroughTheTriangleLayerAndLookAsSdlDrawsThem) {
     constexpr int kWide = 96;
     constexpr int kHigh = 72;
     std::vector<uint8_t> rgba;
@@ -295,34 +295,44 @@ TEST(SdlRenderBackend, ManyBlendedQuadsOfOneColourEachGoThroughTheQuadLayerAndLo
     struct Case {
         const char* name;
         int quads;
+        float turn; // radians a quad, times its number
         BlendFunc blend;
         bool twoColours;
+        bool bareTriangles; // not in the quad index pattern
         bool throughLayer;
     };
     const Case cases[] = {
-        {"many, blended", 60, BlendFunc::alpha(), false, true},
-        {"few", 8, BlendFunc::alpha(), false, false},
-        {"added", 60, BlendFunc::additive(), false, false},
-        {"a quad of two colours", 60, BlendFunc::alpha(), true, false},
+        {"many, turned", 60, 0.7F, BlendFunc::alpha(), false, false, true},
+        {"one, turned", 1, 0.7F, BlendFunc::alpha(), false, false, true},
+        {"bare triangles", 20, 0.7F, BlendFunc::alpha(), false, true, true},
+        {"along the axes", 60, 0, BlendFunc::alpha(), false, false, false},
+        {"added", 60, 0.7F, BlendFunc::additive(), false, false, false},
+        {"a quad of two colours", 60, 0.7F, BlendFunc::alpha(), true, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::DrawList list;
         for (int i = 0; i < c.quads; ++i) {
-            const float angle = static_cast<float>(i) * 0.7F;
+            const float angle = static_cast<float>(i + 1) * c.turn;
             const float half = 4.0F + static_cast<float>(i % 4);
-            const Vec2 centre{static_cast<float>((i * 37) % kWide), static_cast<float>((i * 23) % kHigh)};
+            const Vec2 centre{static_cast<float>((i * 37 + 48) % kWide), static_cast<float>((i * 23 + 36) % kHigh)};
             const Vec2 right{std::cos(angle) * half, std::sin(angle) * half};
             const Vec2 up{-right.y, right.x};
             const engine::Color4B tint{static_cast<uint8_t>(100 + i * 2), static_cast<uint8_t>(250 - i * 3), 180,
                                        static_cast<uint8_t>(90 + i * 2)};
-            engine::Vertex* q = list.appendQuad(confetti.get(), c.blend);
+            engine::Vertex q[4];
             q[0] = {{centre.x - right.x - up.x, centre.y - right.y - up.y}, tint, {0, 1}};
             q[1] = {{centre.x + right.x - up.x, centre.y + right.y - up.y}, tint, {1, 1}};
             q[2] = {{centre.x - right.x + up.x, centre.y - right.y + up.y}, tint, {0, 0}};
             q[3] = {{centre.x + right.x + up.x, centre.y + right.y + up.y}, tint, {1, 0}};
             if (c.twoColours && i == c.quads / 2) {
                 q[3].color = engine::Color4B{0, 0, 255, 255};
+            }
+            if (c.bareTriangles) {
+                const int fan[6] = {0, 1, 3, 0, 3, 2};
+                list.addTriangles(confetti.get(), c.blend, q, 4, fan, 6);
+            } else {
+                list.addQuad(confetti.get(), c.blend, q);
             }
         }
         std::vector<engine::Vertex> window(list.vertices().begin(), list.vertices().end());
@@ -347,8 +357,8 @@ TEST(SdlRenderBackend, ManyBlendedQuadsOfOneColourEachGoThroughTheQuadLayerAndLo
         }
 
         const SoftwareScreen byLayer(kWide, kHigh);
-        engine::QuadLayer layer(byLayer.renderer.get());
-        ASSERT_TRUE(layer.draw(window.data(), list.indices().data(), list.indices().size() / 6, *confetti));
+        engine::TriangleLayer layer(byLayer.renderer.get());
+        ASSERT_TRUE(layer.draw(window.data(), window.size(), list.indices().data(), list.indices().size(), *confetti));
         EXPECT_EQ(drawn, byLayer.pixels());
 
         int covered = 0;
@@ -361,7 +371,7 @@ TEST(SdlRenderBackend, ManyBlendedQuadsOfOneColourEachGoThroughTheQuadLayerAndLo
             covered += sdlDrawn[p] + sdlDrawn[p + 1] + sdlDrawn[p + 2] > 0 ? 1 : 0;
             differing += largest > 24 ? 1 : 0;
         }
-        EXPECT_GT(covered, kWide * kHigh / 4);
+        EXPECT_GT(covered, c.quads * 16);
         // The quads are tiny, so their outlines, where a texel more or less is sampled, are a large share;
         // a quad out of place, of another size or colour would differ nearly everywhere.
         EXPECT_LT(differing, covered / 5) << "of " << covered << " pixels drawn";

@@ -1,4 +1,4 @@
-#include "engine/render/QuadLayer.h"
+#include "engine/render/TriangleLayer.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
@@ -60,7 +60,7 @@ Rgba over(const Rgba& below, const Rgba& texel, Color4B tint) {
 }
 
 // A window of a software renderer over its own surface, with a layer of its own.
-class QuadLayerOnScreen : public ::testing::Test {
+class TriangleLayerOnScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(screen_.surface);
@@ -99,14 +99,14 @@ protected:
                 vertices.push_back({quads[q][static_cast<std::size_t>(c)], tint, corners[static_cast<std::size_t>(c)]});
             }
         }
-        const bool drawn = layer_.draw(vertices.data(), indices.data(), quads.size(), picture);
+        const bool drawn = layer_.draw(vertices.data(), vertices.size(), indices.data(), indices.size(), picture);
         SDL_RenderFlush(renderer_.get());
         return drawn;
     }
 
     SoftwareScreen screen_{kWide, kHigh};
     std::shared_ptr<SDL_Renderer>& renderer_ = screen_.renderer;
-    engine::QuadLayer layer_{renderer_.get()};
+    engine::TriangleLayer layer_{renderer_.get()};
 };
 
 void expectNear(const Rgba& got, const Rgba& want, int x, int y, const char* name, int levels) {
@@ -118,7 +118,7 @@ void expectNear(const Rgba& got, const Rgba& want, int x, int y, const char* nam
 
 // One quad each, drawn through the same layer in turn (each over a fresh background): the texel each
 // pixel shows, none where the quad is not, nothing left over from the quad before.
-TEST_F(QuadLayerOnScreen, AQuadShowsItsTintedTexelsInPlaceAndNothingElseChanges) {
+TEST_F(TriangleLayerOnScreen, AQuadShowsItsTintedTexelsInPlaceAndNothingElseChanges) {
     struct Case {
         const char* name;
         std::array<engine::Vec2, 4> corners;
@@ -178,7 +178,7 @@ TEST_F(QuadLayerOnScreen, AQuadShowsItsTintedTexelsInPlaceAndNothingElseChanges)
 
 // Overlapping quads in one draw show what SDL shows blending them one after the other, including where
 // a quad's own two triangles meet (no pixel blended twice) and where the second covers the first.
-TEST_F(QuadLayerOnScreen, OverlappingQuadsBlendAsIfDrawnOneAfterTheOther) {
+TEST_F(TriangleLayerOnScreen, OverlappingQuadsBlendAsIfDrawnOneAfterTheOther) {
     const engine::RefPtr<engine::Texture> picture = numberedPicture();
     const Color4B tint{255, 220, 180, 200};
     const std::array<SDL_Rect, 2> placed{{{2, 2, kSide, kSide}, {4, 4, kSide, kSide}}};
@@ -209,7 +209,7 @@ TEST_F(QuadLayerOnScreen, OverlappingQuadsBlendAsIfDrawnOneAfterTheOther) {
     EXPECT_NE(oneAfterTheOther[5 * kWide + 5], background(5, 5)) << "the quads were drawn";
 }
 
-TEST_F(QuadLayerOnScreen, CornersTooFarOutAreLeftToTheCaller) {
+TEST_F(TriangleLayerOnScreen, CornersTooFarOutAreLeftToTheCaller) {
     const engine::RefPtr<engine::Texture> picture = numberedPicture();
     const float far = 1e9F;
     EXPECT_FALSE(draw({{{{2, 6}, {6, 6}, {2, 2}, {6, 2}}}, {{{-far, far}, {far, far}, {-far, -far}, {far, -far}}}},

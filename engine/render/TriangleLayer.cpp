@@ -1,4 +1,4 @@
-#include "engine/render/QuadLayer.h"
+#include "engine/render/TriangleLayer.h"
 
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -78,22 +79,42 @@ void blendOver(unsigned char* layer, int r, int g, int b, int a) {
 }
 } // namespace
 
-QuadLayer::QuadLayer(SDL_Renderer* renderer) : renderer_(renderer) {}
+TriangleLayer::TriangleLayer(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-void QuadLayer::DestroyTexture::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+void TriangleLayer::DestroyTexture::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
-bool QuadLayer::draw(const Vertex* vertices, const int* indices, std::size_t quadCount, const Texture& picture) {
-    for (std::size_t q = 0; q < quadCount; ++q) {
-        const Vertex* corners = vertices + indices[q * 6];
-        for (int c = 0; c < 4; ++c) {
-            if (!(std::fabs(corners[c].position.x) <= kFarthestCorner &&
-                  std::fabs(corners[c].position.y) <= kFarthestCorner)) {
+bool TriangleLayer::drawable(const Vertex* vertices, std::size_t vertexCount, const int* indices,
+                             std::size_t indexCount) {
+    if (indexCount % 3 != 0) {
+        return false;
+    }
+    for (std::size_t i = 0; i < indexCount; i += 3) {
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const int index = indices[i + corner];
+            if (index < 0 || static_cast<std::size_t>(index) >= vertexCount) {
+                return false;
+            }
+            const Vertex& v = vertices[index];
+            if (!(std::fabs(v.position.x) <= kFarthestCorner && std::fabs(v.position.y) <= kFarthestCorner) ||
+                !(v.color == vertices[indices[i]].color)) {
                 return false;
             }
         }
     }
+    return true;
+}
+
+bool TriangleLayer::draw(const Vertex* vertices, std::size_t vertexCount, const int* indices, std::size_t indexCount,
+                         const Texture& picture) {
+    if (!drawable(vertices, vertexCount, indices, indexCount)) {
+        return false;
+    }
     const unsigned char* texels = picture.getPixels();
-    if (texels == nullptr || picture.getPixelsWide() <= 0 || picture.getPixelsHigh() <= 0 || !fitToOutput()) {
+    if (texels == nullptr || picture.getPixelsWide() <= 0 || picture.getPixelsHigh() <= 0) {
+        return false;
+    }
+    const std::optional<Bounds> target = fitToTarget();
+    if (!target) {
         return false;
     }
     void* locked = nullptr;
@@ -105,18 +126,16 @@ bool QuadLayer::draw(const Vertex* vertices, const int* indices, std::size_t qua
     clear(layer, touched_);
     touched_ = {width_, height_, 0, 0};
     // Under a clip (a few areas drawn again after a screenshot) only what the copy keeps is rasterised.
-    Bounds limit{0, 0, width_, height_};
+    Bounds limit = *target;
     if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
         SDL_Rect clip{};
         SDL_RenderGetClipRect(renderer_, &clip);
-        limit = {std::max(0, clip.x), std::max(0, clip.y), std::min(width_, clip.x + clip.w),
-                 std::min(height_, clip.y + clip.h)};
+        limit = {std::max(limit.left, clip.x), std::max(limit.top, clip.y), std::min(limit.right, clip.x + clip.w),
+                 std::min(limit.bottom, clip.y + clip.h)};
     }
-    for (std::size_t q = 0; q < quadCount; ++q) {
-        const Vertex* corners = vertices + indices[q * 6];
-        // The draw list's two triangles of a quad, in its order.
-        drawTriangle(layer, limit, corners[0], corners[1], corners[2], picture, texels);
-        drawTriangle(layer, limit, corners[2], corners[1], corners[3], picture, texels);
+    for (std::size_t i = 0; i < indexCount; i += 3) {
+        drawTriangle(layer, limit, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], picture,
+                     texels);
     }
     SDL_UnlockTexture(layer_.get());
     if (touched_.empty()) {
@@ -125,38 +144,47 @@ bool QuadLayer::draw(const Vertex* vertices, const int* indices, std::size_t qua
     }
     const SDL_Rect area{touched_.left, touched_.top, touched_.right - touched_.left, touched_.bottom - touched_.top};
     if (SDL_RenderCopy(renderer_, layer_.get(), &area, &area) != 0) {
-        log("QuadLayer: the layer could not be drawn: %s", SDL_GetError());
+        log("TriangleLayer: the layer could not be drawn: %s", SDL_GetError());
     }
     return true;
 }
 
-bool QuadLayer::fitToOutput() {
+std::optional<TriangleLayer::Bounds> TriangleLayer::fitToTarget() {
     int width = 0;
     int height = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) {
-        return false;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    const bool sized = target != nullptr ? SDL_QueryTexture(target, nullptr, nullptr, &width, &height) == 0
+                                         : SDL_GetRendererOutputSize(renderer_, &width, &height) == 0;
+    if (!sized || width <= 0 || height <= 0) {
+        return std::nullopt;
     }
-    if (layer_ && width == width_ && height == height_) {
-        return true;
+    const Bounds targetBounds{0, 0, width, height};
+    // One layer serves the screen and the pictures drawn off it: it only grows.
+    if (layer_ && width <= width_ && height <= height_) {
+        return targetBounds;
     }
+    width = std::max(width, width_);
+    height = std::max(height, height_);
     layer_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height));
     void* locked = nullptr;
     int pitch = 0;
     if (!layer_ || SDL_SetTextureBlendMode(layer_.get(), SDL_BLENDMODE_BLEND) != 0 ||
         SDL_LockTexture(layer_.get(), nullptr, &locked, &pitch) != 0) {
-        log("QuadLayer: no layer of %d x %d: %s", width, height, SDL_GetError());
+        log("TriangleLayer: no layer of %d x %d: %s", width, height, SDL_GetError());
         layer_.reset();
-        return false;
+        width_ = 0;
+        height_ = 0;
+        return std::nullopt;
     }
-    width_ = width;
-    height_ = height;
     clear({static_cast<unsigned char*>(locked), pitch}, {0, 0, width, height});
     SDL_UnlockTexture(layer_.get());
+    width_ = width;
+    height_ = height;
     touched_ = {};
-    return true;
+    return targetBounds;
 }
 
-void QuadLayer::drawTriangle(const Pixels& layer, const Bounds& limit, const Vertex& a, const Vertex& b,
+void TriangleLayer::drawTriangle(const Pixels& layer, const Bounds& limit, const Vertex& a, const Vertex& b,
                              const Vertex& c, const Texture& picture, const unsigned char* texels) {
     const Vertex* v[3] = {&a, &b, &c};
     Vec2 at[3];
@@ -258,7 +286,7 @@ void QuadLayer::drawTriangle(const Pixels& layer, const Bounds& limit, const Ver
     }
 }
 
-void QuadLayer::clear(const Pixels& layer, const Bounds& area) {
+void TriangleLayer::clear(const Pixels& layer, const Bounds& area) {
     if (area.empty()) {
         return;
     }
