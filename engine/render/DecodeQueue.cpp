@@ -79,11 +79,12 @@ DecodedImage DecodeQueue::decodeNow(const void* encoded, std::size_t size) {
     if (!decoded) {
         return {nullptr, IMG_GetError()};
     }
+    const bool opaque = decoded->format->Amask == 0 && SDL_HasColorKey(decoded.get()) == SDL_FALSE;
     RgbaSurface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) {
         return {nullptr, SDL_GetError()};
     }
-    return {std::move(rgba), {}};
+    return {std::move(rgba), {}, {}, opaque};
 }
 
 } // namespace engine

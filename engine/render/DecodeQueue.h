@@ -24,11 +24,13 @@ struct RgbaSurfaceFree {
 };
 using RgbaSurface = std::unique_ptr<SDL_Surface, RgbaSurfaceFree>;
 
-// A decoded picture: an RGBA32 surface, or nothing with the reason; and what the decoder warned of.
+// A decoded picture: an RGBA32 surface, or nothing with the reason; what the decoder warned of; and
+// whether the file has no alpha at all, so every pixel is opaque.
 struct DecodedImage {
     RgbaSurface rgba;
     std::string error;
     std::string warning = {};
+    bool opaque = false;
 };
 
 class DecodeQueue {

@@ -39,6 +39,8 @@ DecodedImage decodePng(const void* data, std::size_t size) {
         return {nullptr, image.message, {}};
     }
     std::string warning = reader.warning();
+    // The file's own format: a transparency chunk counts as alpha.
+    const bool opaque = (image.format & PNG_FORMAT_FLAG_ALPHA) == 0;
     image.format = PNG_FORMAT_RGBA;
     RgbaSurface surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width),
                                                        static_cast<int>(image.height), 32, SDL_PIXELFORMAT_RGBA32));
@@ -51,7 +53,7 @@ DecodedImage decodePng(const void* data, std::size_t size) {
     if (const std::string late = reader.warning(); !late.empty()) {
         warning = late;
     }
-    return {std::move(surface), {}, warning};
+    return {std::move(surface), {}, warning, opaque};
 }
 
 } // namespace engine

@@ -7,7 +7,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <utility>
 
@@ -139,9 +141,10 @@ void SdlRenderBackend::drawBatchAt(const DrawList& list, std::size_t index) {
     }
     const int mode = sdlBlendModeFor(batch.blend);
     if (texture != nullptr) {
-        SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(mode));
         drawBatch(batch, indices, texture, mode);
-    } else {
+        return;
+    }
+    if (!fillAsRectangles(indices, batch.indexCount, mode)) {
         SDL_SetRenderDrawBlendMode(renderer_.get(), static_cast<SDL_BlendMode>(mode));
         drawTriangles(nullptr, indices, batch.indexCount);
     }
@@ -215,6 +218,11 @@ void SdlRenderBackend::drawBatch(const DrawBatch& batch, const int* indices, SDL
     if (drawThroughLayer(batch, indices, blendMode, quads)) {
         return;
     }
+    // Blending an opaque picture untinted gives the picture: a plain copy is several times quicker.
+    if (blendMode == SDL_BLENDMODE_BLEND && batch.texture->isOpaque() && allOpaqueWhite(indices, count)) {
+        blendMode = SDL_BLENDMODE_NONE;
+    }
+    SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(blendMode));
     if (!quads) {
         drawTriangles(texture, indices, count);
         return;
@@ -260,6 +268,49 @@ bool SdlRenderBackend::drawThroughLayer(const DrawBatch& batch, const int* indic
     }
     return sdlBlendsTriangles && triangleLayer_->draw(windowVertices_.data(), windowVertices_.size(), indices,
                                                       batch.indexCount, *batch.texture);
+}
+
+bool SdlRenderBackend::allOpaqueWhite(const int* indices, std::size_t count) const {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!(windowVertices_[static_cast<std::size_t>(indices[i])].color == Color4B{255, 255, 255, 255})) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SdlRenderBackend::fillAsRectangles(const int* indices, std::size_t count, int blendMode) {
+    if (count % 6 != 0 || (blendMode != SDL_BLENDMODE_NONE && blendMode != SDL_BLENDMODE_BLEND)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < count; i += 6) {
+        if (!isQuad(indices + i, windowVertices_.size())) {
+            return false;
+        }
+        const Vertex* q = &windowVertices_[static_cast<std::size_t>(indices[i])];
+        if (!liesAlongAxes(q[0], q[1], q[2], q[3]) || !hasOneColour(q) || q[0].color.a != 255) {
+            return false;
+        }
+    }
+    // SDL blends a solid quad pixel by pixel even when nothing shows through it; an opaque fill is a
+    // row copy. The rectangle covers what SDL's own quad does: from its corner cut toward zero, as wide
+    // and high as the quad cut down, at least a pixel, and nothing where the quad has no area.
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+    for (std::size_t i = 0; i < count; i += 6) {
+        const Vertex* q = &windowVertices_[static_cast<std::size_t>(indices[i])];
+        const float left = std::min(q[0].position.x, q[1].position.x);
+        const float top = std::min(q[0].position.y, q[2].position.y);
+        const float wide = std::fabs(q[1].position.x - q[0].position.x);
+        const float high = std::fabs(q[2].position.y - q[0].position.y);
+        if (!(wide > 0 && high > 0)) {
+            continue;
+        }
+        const SDL_Rect rect{static_cast<int>(left), static_cast<int>(top), std::max(static_cast<int>(wide), 1),
+                            std::max(static_cast<int>(high), 1)};
+        SDL_SetRenderDrawColor(renderer_.get(), q[0].color.r, q[0].color.g, q[0].color.b, 255);
+        SDL_RenderFillRect(renderer_.get(), &rect);
+    }
+    return true;
 }
 
 void SdlRenderBackend::drawTriangles(SDL_Texture* texture, const int* indices, std::size_t count) {

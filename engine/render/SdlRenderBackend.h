@@ -82,6 +82,11 @@ private:
     // The batch through the layer, where that pays; false, having drawn nothing, otherwise. `quads`:
     // whether its indices are all quads.
     bool drawThroughLayer(const DrawBatch& batch, const int* indices, int blendMode, bool quads);
+    // Whether every corner the indices name is opaque white.
+    [[nodiscard]] bool allOpaqueWhite(const int* indices, std::size_t count) const;
+    // Opaque solid quads along the axes, one colour each, unblended or blended, as filled rectangles;
+    // false, having drawn nothing, when the indices are anything else.
+    bool fillAsRectangles(const int* indices, std::size_t count, int blendMode);
     void drawTriangles(SDL_Texture* texture, const int* indices, std::size_t count);
 
     std::shared_ptr<SDL_Renderer> renderer_;

@@ -108,7 +108,7 @@ Texture* Texture::createFromEncoded(const void* data, std::size_t size, const st
     if (isTiff(data, size)) {
         unpremultiply(image.rgba.get());
     }
-    return createAutoreleased<Texture>(image.rgba.release(), nameForLog);
+    return createAutoreleased<Texture>(image.rgba.release(), nameForLog, image.opaque);
 }
 
 Texture* Texture::createDecodingLater(std::vector<uint8_t> encoded, const std::string& nameForLog, DecodeQueue& queue,
@@ -140,11 +140,12 @@ Texture* Texture::createFromPixels(int width, int height, const uint8_t* rgba) {
         std::memcpy(static_cast<uint8_t*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch,
                     rgba + y * rowBytes, rowBytes);
     }
-    return createAutoreleased<Texture>(surface, std::string("<pixels>"));
+    return createAutoreleased<Texture>(surface, std::string("<pixels>"), false);
 }
 
-bool Texture::init(SDL_Surface* rgbaSurface, std::string path) {
+bool Texture::init(SDL_Surface* rgbaSurface, std::string path, bool opaque) {
     surface_.reset(rgbaSurface);
+    opaque_ = opaque;
     if (!surface_ || surface_->format->format != kPixelFormat || surface_->pitch != surface_->w * 4) {
         log("Texture: unusable surface for '%s'", path.c_str());
         return false;
@@ -192,7 +193,9 @@ void Texture::keepDecoded(DecodedImage image) const {
         log("Texture: cannot decode '%s': %s; it stays clear", path_.c_str(), image.error.c_str());
         image.rgba.reset(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, kPixelFormat)); // zeroed
         sourceFile_.clear(); // said once: the clear picture stays
+        image.opaque = false;
     }
+    opaque_ = image.opaque;
     surface_.reset(image.rgba.release());
 }
 

@@ -52,6 +52,9 @@ public:
     [[nodiscard]] const std::string& getPath() const { return path_; }
     // RGBA pixels, top row first; for hit tests and encoders. Valid while the texture lives.
     [[nodiscard]] const uint8_t* getPixels() const;
+    // Whether every pixel is opaque because the file has no alpha: known once the pixels are (false before,
+    // and for pictures made from pixels).
+    [[nodiscard]] bool isOpaque() const { return opaque_; }
     // Whether the decoded pixels are in memory now (false while they decode, or once a GL device holds them).
     [[nodiscard]] bool holdsPixels() const { return surface_ != nullptr; }
 
@@ -71,7 +74,7 @@ private:
     ~Texture() override;
     template <class T, class... A>
     friend T* createAutoreleased(A&&...);
-    bool init(SDL_Surface* rgbaSurface, std::string path); // takes ownership
+    bool init(SDL_Surface* rgbaSurface, std::string path, bool opaque); // takes ownership
     bool init(int width, int height, std::shared_ptr<const std::vector<uint8_t>> encoded,
               std::future<DecodedImage> pending, std::string path, std::string sourceFile);
     // Waits for the pending pixels, or decodes the file again when they were let go.
@@ -83,6 +86,7 @@ private:
     mutable std::shared_ptr<const std::vector<uint8_t>> encoded_; // while decoding: the queue skips it once let go
     mutable std::future<DecodedImage> pending_;
     mutable RgbaSurface surface_;
+    mutable bool opaque_ = false;
     mutable SDL_Texture* device_ = nullptr;              // owned by deviceOwner_ while that lives
     mutable SDL_Texture* mirroredDevice_ = nullptr;      // likewise
     mutable bool mirroredFailed_ = false;                // said once per device texture

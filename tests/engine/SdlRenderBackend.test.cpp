@@ -379,6 +379,117 @@ TEST(SdlRenderBackend, TurnedBlendedPartsGoThroughTheTriangleLayerAndLookAsSdlDr
     engine::AutoreleasePool::instance().drain();
 }
 
+// What the backend draws its own quicker way (solid rectangles filled, opaque pictures copied without
+// blending) shows byte for byte what SDL's own drawing of the same triangles shows.
+TEST(SdlRenderBackend, FilledRectanglesAndUnblendedOpaquePicturesLookAsSdlsTrianglesDo) {
+    constexpr int kWide = 40;
+    constexpr int kHigh = 30;
+    // An opaque picture as a file without alpha says it is.
+    std::vector<uint8_t> bmp(8192);
+    {
+        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> rgb(
+            SDL_CreateRGBSurfaceWithFormat(0, 6, 5, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
+        ASSERT_TRUE(rgb);
+        for (int y = 0; y < rgb->h; ++y) {
+            for (int x = 0; x < rgb->w * 3; ++x) {
+                static_cast<uint8_t*>(rgb->pixels)[y * rgb->pitch + x] = static_cast<uint8_t>(37 * x + 91 * y);
+            }
+        }
+        SDL_RWops* out = SDL_RWFromMem(bmp.data(), static_cast<int>(bmp.size()));
+        ASSERT_EQ(SDL_SaveBMP_RW(rgb.get(), out, 0), 0);
+        bmp.resize(static_cast<std::size_t>(SDL_RWtell(out)));
+        SDL_RWclose(out);
+    }
+    const engine::RefPtr<engine::Texture> opaque(engine::Texture::createFromEncoded(bmp.data(), bmp.size(), "rgb.bmp"));
+    ASSERT_TRUE(opaque);
+    EXPECT_TRUE(opaque->isOpaque());
+    const engine::RefPtr<engine::Texture> made = numberedPicture();
+    EXPECT_FALSE(made->isOpaque()) << "pixels handed over are not looked through";
+
+    struct Quad {
+        float left, bottom, right, top; // design points
+        engine::Color4B color;
+    };
+    struct Case {
+        const char* name;
+        const engine::Texture* picture; // null: solid
+        BlendFunc blend;
+        std::vector<Quad> quads;
+    };
+    const engine::Color4B white{255, 255, 255, 255};
+    const engine::Color4B glass{200, 90, 30, 120};
+    // Fractions, through the window's edges, thinner than a pixel, with no height.
+    const std::vector<Quad> rectangles{{2.6F, 3.2F, 17.9F, 11.5F, {10, 200, 90, 255}},
+                                       {-3.5F, -2.7F, 6.2F, 4.8F, {0, 0, 0, 255}},
+                                       {30.1F, 20.2F, 45.0F, 36.0F, {250, 250, 20, 255}},
+                                       {8.0F, 8.0F, 8.4F, 20.0F, white},
+                                       {-0.5F, 14.5F, 2.5F, 14.9F, {90, 20, 200, 255}},
+                                       {12.0F, 14.0F, 30.0F, 14.0F, white}};
+    std::vector<Quad> translucent = rectangles;
+    translucent[1].color = glass;
+    const Case cases[] = {
+        {"solid, unblended", nullptr, {BlendFunc::ONE, BlendFunc::ZERO}, rectangles},
+        {"solid, blended", nullptr, BlendFunc::alpha(), rectangles},
+        {"solid, added", nullptr, BlendFunc::additive(), rectangles},
+        {"solid, one translucent", nullptr, BlendFunc::alpha(), translucent},
+        {"opaque picture, its own size and resized",
+         opaque.get(),
+         BlendFunc::alpha(),
+         {{3, 2, 9, 7, white}, {10.5F, 4.2F, 37.3F, 27.9F, white}, {-2, 20, 4, 25, white}}},
+        {"opaque picture, tinted", opaque.get(), BlendFunc::alpha(), {{3, 2, 27, 22, glass}}},
+    };
+    // Something other than black under them, drawn by SDL either way.
+    std::vector<uint8_t> gradient;
+    for (int y = 0; y < kHigh; ++y) {
+        for (int x = 0; x < kWide; ++x) {
+            gradient.insert(gradient.end(), {static_cast<uint8_t>(6 * x), static_cast<uint8_t>(8 * y), 140, 255});
+        }
+    }
+    const engine::RefPtr<engine::Texture> background(engine::Texture::createFromPixels(kWide, kHigh, gradient.data()));
+    const ViewMapping mapping = ViewMapping::exactFit({kWide, kHigh}, {kWide, kHigh});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::DrawList list;
+        const auto addQuad = [&list](const engine::Texture* picture, BlendFunc blend, const Quad& q) {
+            const engine::Vertex corners[4] = {{{q.left, q.bottom}, q.color, {0, 1}},
+                                               {{q.right, q.bottom}, q.color, {1, 1}},
+                                               {{q.left, q.top}, q.color, {0, 0}},
+                                               {{q.right, q.top}, q.color, {1, 0}}};
+            list.addQuad(picture, blend, corners);
+        };
+        addQuad(background.get(), {BlendFunc::ONE, BlendFunc::ZERO}, {0, 0, kWide, kHigh, white});
+        for (const Quad& q : c.quads) {
+            addQuad(c.picture, c.blend, q);
+        }
+        std::vector<engine::Vertex> window(list.vertices().begin(), list.vertices().end());
+        for (engine::Vertex& v : window) {
+            v.position = mapping.designToWindow(v.position);
+        }
+
+        const SoftwareScreen byBackend(kWide, kHigh);
+        engine::SdlRenderBackend(byBackend.renderer).draw(list, mapping);
+
+        const SoftwareScreen bySdl(kWide, kHigh);
+        for (const engine::DrawBatch& batch : list.batches()) {
+            SDL_Texture* texture = batch.texture != nullptr ? batch.texture->deviceTexture(bySdl.renderer) : nullptr;
+            const auto mode = static_cast<SDL_BlendMode>(engine::sdlBlendModeFor(batch.blend));
+            if (texture != nullptr) {
+                SDL_SetTextureBlendMode(texture, mode);
+            }
+            SDL_SetRenderDrawBlendMode(bySdl.renderer.get(), mode);
+            SDL_RenderGeometry(bySdl.renderer.get(), texture, reinterpret_cast<const SDL_Vertex*>(window.data()),
+                               static_cast<int>(window.size()), list.indices().data() + batch.firstIndex,
+                               static_cast<int>(batch.indexCount));
+        }
+        EXPECT_EQ(byBackend.pixels(), bySdl.pixels());
+        background->dropDeviceTexture();
+        if (c.picture != nullptr) {
+            c.picture->dropDeviceTexture();
+        }
+    }
+    engine::AutoreleasePool::instance().drain();
+}
+
 TEST(ViewMapping, ExactFitStretchesEachAxisAndRoundTrips) {
     struct Case {
         Size design;
