@@ -69,12 +69,39 @@ bool inRange(int number, int count) {
     return number >= 1 && number <= count;
 }
 
-void addLabel(engine::Layer* layer, const LabelSpec& spec, float width, bool layoutFiveText) {
-    const std::string text = QelMultiLanguageString(spec.key);
+// The label of a layout's title (part 0), text (1) or sign-off (2).
+struct LabelPart {
+    const LabelSpec& spec;
+    float width;
+    bool layoutFiveText;
+};
+
+LabelPart partOf(int layout, int part) {
+    const WordingSpec& wording = kWordings[static_cast<std::size_t>(layout - 1)];
+    switch (part) {
+    case 0:
+        return {wording.title, kTitleWidth, false};
+    case 1:
+        return {wording.text, kTextWidth, layout == 5};
+    default:
+        return {wording.signOff, kTextWidth, false};
+    }
+}
+
+engine::LabelLook lookOf(const LabelPart& part) {
+    std::string text = QelMultiLanguageString(part.spec.key);
     // Read right after the lookup, which leaves the device's own language in LanguageID.
-    const bool narrow = layoutFiveText && (LanguageID == kLanguageAfrikaans || LanguageID == kLanguageBelarusian);
-    auto* label = engine::Label::createWithTTF(text, spec.font, narrow ? kNarrowLayoutFiveText : spec.size, {width, 0},
-                                               engine::TextHAlignment::Center);
+    const bool narrow =
+        part.layoutFiveText && (LanguageID == kLanguageAfrikaans || LanguageID == kLanguageBelarusian);
+    return {std::move(text), part.spec.font, narrow ? kNarrowLayoutFiveText : part.spec.size, {part.width, 0},
+            engine::TextHAlignment::Center};
+}
+
+void addLabel(engine::Layer* layer, const LabelPart& part) {
+    const LabelSpec& spec = part.spec;
+    const engine::LabelLook look = lookOf(part);
+    auto* label =
+        engine::Label::createWithTTF(look.text, look.fontFamily, look.fontSize, look.dimensions, look.alignment);
     if (label == nullptr) {
         return;
     }
@@ -95,12 +122,17 @@ void CardWording::build(engine::Node* scene) {
             continue;
         }
         layer->setName("wording_" + std::to_string(i + 1));
-        const WordingSpec& spec = kWordings[static_cast<std::size_t>(i)];
-        addLabel(layer, spec.title, kTitleWidth, false);
-        addLabel(layer, spec.text, kTextWidth, i + 1 == 5);
-        addLabel(layer, spec.signOff, kTextWidth, false);
+        for (int part = 0; part < kPartsOfLayout; ++part) {
+            addLabel(layer, partOf(i + 1, part));
+        }
         layer->setPosition(kOffScreen);
         scene->addChild(layer, kZOrder);
+    }
+}
+
+void CardWording::renderAhead(int label) {
+    if (label >= 0 && label < kLabels) {
+        engine::Label::renderAhead(lookOf(partOf(label / kPartsOfLayout + 1, label % kPartsOfLayout)));
     }
 }
 

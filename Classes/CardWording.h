@@ -17,6 +17,12 @@ public:
     static constexpr int kLayouts = 5;
     static constexpr int kDesigns = 5;
     static constexpr int kZOrder = 2;
+    static constexpr int kPartsOfLayout = 3; // title, text, sign-off
+    static constexpr int kLabels = kLayouts * kPartsOfLayout;
+
+    // Renders label `label` (0 to kLabels - 1, layout by layout) of a card to be built, so that building
+    // it finds its picture made; a scene that leads to the card spreads these over its frames.
+    static void renderAhead(int label);
 
     // Builds the five layers into `scene`; each is named "wording_<n>".
     void build(engine::Node* scene);

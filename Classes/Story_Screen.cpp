@@ -1,6 +1,7 @@
 #include "Classes/Story_Screen.h"
 
 #include "Classes/ButtonMotion.h"
+#include "Classes/CardWording.h"
 #include "Classes/DesignScale.h"
 #include "Classes/ExpressionQueue.h"
 #include "Classes/Globals.h"
@@ -38,6 +39,7 @@ bool Story_Screen::buildContent() {
     schedule(&Story_Screen::CharRandomEXP, kExpressionInterval);
     scheduleOnce(&Story_Screen::PopupShow, kPopupDelay);
     scheduleOnce(&Story_Screen::firstvocal, kVoiceDelay);
+    schedule(&Story_Screen::renderCardAhead, 0, CardWording::kLabels - 1, kPopupDelay + kGrowSeconds);
     return true;
 }
 
@@ -105,6 +107,10 @@ void Story_Screen::CharRandomEXP(float /*dt*/) {
 
 void Story_Screen::OpenPhase(float /*dt*/) {
     Navigation::follow(SceneId::Story_Screen, Trigger::NextButton, this);
+}
+
+void Story_Screen::renderCardAhead(float /*dt*/) {
+    CardWording::renderAhead(cardLabelsAhead++);
 }
 
 void Story_Screen::touchBegan(engine::Vec2 point) {

@@ -36,6 +36,9 @@ public:
     void CharRandomEXP(float dt);
     // Opens the invitation card.
     void OpenPhase(float dt);
+    // One more of the card's wording labels rendered, a frame each once the pop-up has grown, so that
+    // the frame that builds the card does not render them all.
+    void renderCardAhead(float dt);
 
     [[nodiscard]] const skeleton::SkeletonAnimation* getGirl() const { return girl; }
     [[nodiscard]] const engine::Sprite* getPopup() const { return popup; }
@@ -58,5 +61,6 @@ private:
     engine::Sprite* popup = nullptr;
     engine::Label* storyLabel = nullptr;
     engine::Sprite* nextButton = nullptr;
+    int cardLabelsAhead = 0;
     bool nextArmed = false;
 };

@@ -15,6 +15,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FontCache.h"
+#include "engine/scene/LabelPicturesAhead.h"
 #include "engine/scene/Scene.h"
 #include "skeleton/SkeletonCache.h"
 
@@ -63,6 +64,7 @@ void emptyTheCaches() {
     engine::TextureCache::getInstance().removeAllTextures();
     skeleton::SkeletonCache::getInstance().purge();
     engine::FontCache::getInstance().clear();
+    engine::LabelPicturesAhead::getInstance().clear();
 }
 
 // An empty scene in place (the one before released), so that a build pays for its own scene only.

@@ -143,6 +143,10 @@ Texture* Texture::createFromPixels(int width, int height, const uint8_t* rgba) {
     return createAutoreleased<Texture>(surface, std::string("<pixels>"), false);
 }
 
+Texture* Texture::createFromSurface(SDL_Surface* rgba, const std::string& nameForLog) {
+    return createAutoreleased<Texture>(rgba, nameForLog, false);
+}
+
 bool Texture::init(SDL_Surface* rgbaSurface, std::string path, bool opaque) {
     surface_.reset(rgbaSurface);
     opaque_ = opaque;

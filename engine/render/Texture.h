@@ -39,6 +39,9 @@ public:
     static Texture* createFromEncoded(const void* data, std::size_t size, const std::string& nameForLog);
     // Row-major RGBA, 4 bytes a pixel, top row first.
     static Texture* createFromPixels(int width, int height, const uint8_t* rgba);
+    // Takes an RGBA32 surface whose rows are not padded, without copying it. Null (logged, the surface
+    // freed) for any other.
+    static Texture* createFromSurface(SDL_Surface* rgba, const std::string& nameForLog);
     // The bytes decoded on the queue. Formats whose header does not give the size are decoded at once,
     // as createFromEncoded does, and keep their pixels. `sourceFile`, the full path the bytes were read
     // from, lets the texture read them again instead of keeping its pixels. Null, logged, as

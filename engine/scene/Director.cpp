@@ -3,6 +3,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/LabelPicturesAhead.h"
 #include "engine/scene/TransitionScene.h"
 
 #include <utility>
@@ -193,8 +194,10 @@ void Director::drawScene(float dt) {
     ++totalFrames_;
     AutoreleasePool::instance().drain();
     if (transitionHandedOver_) {
-        // The scene the fade left is gone: what only it showed need not stay decoded and uploaded.
+        // The scene the fade left is gone: what only it showed need not stay decoded and uploaded, nor
+        // what it rendered ahead for a scene it did not lead to.
         transitionHandedOver_ = false;
+        LabelPicturesAhead::getInstance().clear();
         TextureCache::getInstance().removeUnusedTextures();
     }
 }

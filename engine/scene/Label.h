@@ -5,13 +5,12 @@
 #pragma once
 
 #include "engine/base/Size.h"
+#include "engine/scene/LabelLook.h"
 #include "engine/scene/Sprite.h"
 
 #include <string>
 
 namespace engine {
-
-enum class TextHAlignment { Left, Center, Right };
 
 class Label : public Sprite {
 public:
@@ -22,16 +21,20 @@ public:
     bool init(const std::string& text, const std::string& fontFamily, float fontSize, const Size& dimensions,
               TextHAlignment alignment);
 
+    // Renders the picture a label of this look would show and keeps it for the next one made (see
+    // LabelPicturesAhead); nothing is kept when there is no picture to show.
+    static void renderAhead(const LabelLook& look);
+
     void setString(const std::string& text);
-    [[nodiscard]] const std::string& getString() const { return text_; }
+    [[nodiscard]] const std::string& getString() const { return look_.text; }
     void setFontName(const std::string& fontFamily);
-    [[nodiscard]] const std::string& getFontName() const { return fontFamily_; }
+    [[nodiscard]] const std::string& getFontName() const { return look_.fontFamily; }
     void setFontSize(float size);
-    [[nodiscard]] float getFontSize() const { return fontSize_; }
+    [[nodiscard]] float getFontSize() const { return look_.fontSize; }
     void setDimensions(const Size& dimensions);
-    [[nodiscard]] const Size& getDimensions() const { return dimensions_; }
+    [[nodiscard]] const Size& getDimensions() const { return look_.dimensions; }
     void setHorizontalAlignment(TextHAlignment alignment);
-    [[nodiscard]] TextHAlignment getHorizontalAlignment() const { return alignment_; }
+    [[nodiscard]] TextHAlignment getHorizontalAlignment() const { return look_.alignment; }
 
 protected:
     Label() = default;
@@ -41,11 +44,7 @@ protected:
 private:
     void render();
 
-    std::string text_;
-    std::string fontFamily_;
-    float fontSize_ = 12;
-    Size dimensions_;
-    TextHAlignment alignment_ = TextHAlignment::Left;
+    LabelLook look_;
 };
 
 } // namespace engine

@@ -2,13 +2,17 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
+#include "engine/scene/LabelPicturesAhead.h"
 #include "tests/engine/LogCapture.h"
 #include "tests/engine/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 using engine::Label;
 using engine::Size;
@@ -122,4 +126,49 @@ TEST_F(LabelTest, EmptyTextDrawsNothing) {
     EXPECT_EQ(label->getContentSize(), Size(150, 0));
     label->setString("x");
     EXPECT_NE(label->getTexture(), nullptr);
+}
+
+// A picture rendered ahead is the one the first label of exactly that look shows; a label of any other
+// look renders its own, and no more than a few pictures wait.
+TEST_F(LabelTest, APictureRenderedAheadIsShownByTheFirstLabelOfItsLookOnly) {
+    engine::LabelPicturesAhead& ahead = engine::LabelPicturesAhead::getInstance();
+    ahead.clear();
+    const engine::LabelLook look{kLongText, "Cars", 20, {200, 0}, TextHAlignment::Center};
+    Label::renderAhead(look);
+    ASSERT_EQ(ahead.size(), 1U);
+    const engine::RefPtr<engine::Texture> kept = ahead.take(look);
+    ASSERT_TRUE(kept);
+    Label::renderAhead(look);
+
+    engine::LabelLook otherSize = look;
+    otherSize.fontSize = 21;
+    engine::LabelLook otherBox = look;
+    otherBox.dimensions = {210, 0};
+    for (const engine::LabelLook& other : {otherSize, otherBox}) {
+        Label* label = Label::createWithTTF(other.text, other.fontFamily, other.fontSize, other.dimensions,
+                                            other.alignment);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(ahead.size(), 1U) << "another look leaves it waiting";
+    }
+    Label* first = Label::createWithTTF(look.text, look.fontFamily, look.fontSize, look.dimensions, look.alignment);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(ahead.size(), 0U) << "the first label of the look took it";
+    Label* second = Label::createWithTTF(look.text, look.fontFamily, look.fontSize, look.dimensions, look.alignment);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first->getTexture(), second->getTexture()) << "the second label renders its own";
+    const auto pixels = [](const engine::Texture* t) {
+        return std::vector<uint8_t>(t->getPixels(), t->getPixels() + t->getPixelsWide() * t->getPixelsHigh() * 4);
+    };
+    EXPECT_EQ(first->getContentSize(), second->getContentSize());
+    EXPECT_EQ(pixels(first->getTexture()), pixels(second->getTexture()));
+    EXPECT_EQ(pixels(kept.get()), pixels(second->getTexture()));
+
+    for (std::size_t i = 0; i <= engine::LabelPicturesAhead::kKept; ++i) {
+        Label::renderAhead({"word " + std::to_string(i), "Cars", 20, {}, TextHAlignment::Left});
+    }
+    EXPECT_EQ(ahead.size(), engine::LabelPicturesAhead::kKept);
+    EXPECT_FALSE(ahead.take({"word 0", "Cars", 20, {}, TextHAlignment::Left})) << "the oldest went first";
+    Label::renderAhead({"", "Cars", 20, {}, TextHAlignment::Left});
+    EXPECT_EQ(ahead.size(), engine::LabelPicturesAhead::kKept) << "nothing to show is not kept";
+    ahead.clear();
 }

@@ -1,8 +1,10 @@
+#include "Classes/CardWording.h"
 #include "Classes/Globals.h"
 #include "Classes/HintAnimation.h"
 #include "Classes/Navigation.h"
 #include "Classes/Story_Screen.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/LabelPicturesAhead.h"
 #include "engine/scene/Sprite.h"
 #include "skeleton/SkeletonAnimation.h"
 #include "tests/game/GameDriver.h"
@@ -155,6 +157,30 @@ TEST(Story_Screen, TheGirlPlaysExpressionsBackToBackWithAtMostOneWaiting) {
         playing = current;
     }
     EXPECT_GE(changes, 12);
+}
+
+
+// The card the story leads to finds its wordings rendered: one a frame once the pop-up has grown, all
+// of them taken by the card's labels.
+TEST(Story_Screen, TheCardsWordingsAreRenderedAheadAndTheCardTakesThemAll) {
+    GameDriver game;
+    ASSERT_TRUE(game.launch());
+    engine::LabelPicturesAhead& ahead = engine::LabelPicturesAhead::getInstance();
+    Story_Screen* story = openScreen<Story_Screen>(game, SceneId::Story_Screen);
+    ASSERT_NE(story, nullptr);
+    ahead.clear();
+    game.advance(1.1);
+    EXPECT_EQ(ahead.size(), 0u) << "not while the pop-up grows";
+    game.advance(0.15);
+    EXPECT_GT(ahead.size(), 0u);
+    EXPECT_LT(ahead.size(), static_cast<std::size_t>(CardWording::kLabels));
+    game.advance(0.5);
+    EXPECT_EQ(ahead.size(), static_cast<std::size_t>(CardWording::kLabels));
+    game.advance(0.5);
+    tapOn(game, story->getNextButton());
+    game.advance(0.25);
+    ASSERT_EQ(game.runningSceneName(), "Card_View");
+    EXPECT_EQ(ahead.size(), 0u);
 }
 
 } // namespace
