@@ -106,6 +106,9 @@ void SdlRenderBackend::DestroyTexture::operator()(SDL_Texture* texture) const { 
 void SdlRenderBackend::render(const DrawList& list, const ViewMapping& mapping) {
     draw(list, mapping);
     SDL_RenderPresent(renderer_.get());
+    if (triangleLayer_) {
+        triangleLayer_->prepare();
+    }
 }
 
 void SdlRenderBackend::draw(const DrawList& list, const ViewMapping& mapping) {

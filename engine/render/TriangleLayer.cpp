@@ -60,10 +60,9 @@ EdgeRow edgeRow(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
 void blendOver(unsigned char* layer, int r, int g, int b, int a) {
     const int under = layer[3];
     if (under == 0 || a == 255) {
-        layer[0] = static_cast<unsigned char>(r);
-        layer[1] = static_cast<unsigned char>(g);
-        layer[2] = static_cast<unsigned char>(b);
-        layer[3] = static_cast<unsigned char>(a);
+        const unsigned char pixel[4] = {static_cast<unsigned char>(r), static_cast<unsigned char>(g),
+                                        static_cast<unsigned char>(b), static_cast<unsigned char>(a)};
+        std::memcpy(layer, pixel, sizeof pixel);
         return;
     }
     const int sourceWeight = a * 255;
@@ -76,6 +75,39 @@ void blendOver(unsigned char* layer, int r, int g, int b, int a) {
     layer[1] = mix(g, layer[1]);
     layer[2] = mix(b, layer[2]);
     layer[3] = static_cast<unsigned char>((total + 127) / 255);
+}
+// Where a row's texels come from: the first pixel's sampling point and its step to the next, in texels.
+struct TexelWalk {
+    const unsigned char* texels;
+    int texelsWide;
+    float lastColumn;
+    float lastRow;
+    float s;
+    float t;
+    float sStep;
+    float tStep;
+};
+
+// `count` layer pixels from `out` on, each blended over by its texel. Untinted (white, opaque) texels
+// need no products: a product by 255 rounds back to the texel.
+template <bool kTinted>
+void blendRow(unsigned char* out, int64_t count, TexelWalk walk, Color4B tint) {
+    for (int64_t i = 0; i < count; ++i, walk.s += walk.sStep, walk.t += walk.tStep, out += 4) {
+        const int texelX = static_cast<int>(std::clamp(walk.s, 0.0F, walk.lastColumn));
+        const int texelY = static_cast<int>(std::clamp(walk.t, 0.0F, walk.lastRow));
+        unsigned char texel[4];
+        std::memcpy(texel, walk.texels + (static_cast<std::ptrdiff_t>(texelY) * walk.texelsWide + texelX) * 4,
+                    sizeof texel);
+        const int alpha = kTinted ? mul255(texel[3], tint.a) : texel[3];
+        if (alpha == 0) {
+            continue;
+        }
+        if constexpr (kTinted) {
+            blendOver(out, mul255(texel[0], tint.r), mul255(texel[1], tint.g), mul255(texel[2], tint.b), alpha);
+        } else {
+            blendOver(out, texel[0], texel[1], texel[2], alpha);
+        }
+    }
 }
 } // namespace
 
@@ -244,9 +276,10 @@ void TriangleLayer::drawTriangle(const Pixels& layer, const Bounds& limit, const
              tPerY);
     const float s0 = v[0]->texCoord.x * texelsWide;
     const float t0 = v[0]->texCoord.y * texelsHigh;
-    const float lastColumn = static_cast<float>(texelsWide - 1);
-    const float lastRow = static_cast<float>(texelsHigh - 1);
     const Color4B tint = a.color;
+    const bool tinted = !(tint == Color4B{255, 255, 255, 255});
+    TexelWalk walk{texels, texelsWide, static_cast<float>(texelsWide - 1), static_cast<float>(texelsHigh - 1),
+                   0, 0, sPerX, tPerX};
 
     for (int row = top; row < bottom; ++row) {
         int64_t first = left;
@@ -270,18 +303,13 @@ void TriangleLayer::drawTriangle(const Pixels& layer, const Bounds& limit, const
         touched_.bottom = std::max(touched_.bottom, row + 1);
         const float dx = static_cast<float>(first) + 0.5F - p0.x;
         const float dy = static_cast<float>(row) + 0.5F - p0.y;
-        float s = s0 + sPerX * dx + sPerY * dy;
-        float t = t0 + tPerX * dx + tPerY * dy;
+        walk.s = s0 + sPerX * dx + sPerY * dy;
+        walk.t = t0 + tPerX * dx + tPerY * dy;
         unsigned char* out = layer.rows + static_cast<std::ptrdiff_t>(row) * layer.pitch + first * 4;
-        for (int64_t column = first; column <= last; ++column, s += sPerX, t += tPerX, out += 4) {
-            const int texelX = static_cast<int>(std::clamp(s, 0.0F, lastColumn));
-            const int texelY = static_cast<int>(std::clamp(t, 0.0F, lastRow));
-            const unsigned char* texel = texels + (static_cast<std::ptrdiff_t>(texelY) * texelsWide + texelX) * 4;
-            const int alpha = mul255(texel[3], tint.a);
-            if (alpha == 0) {
-                continue;
-            }
-            blendOver(out, mul255(texel[0], tint.r), mul255(texel[1], tint.g), mul255(texel[2], tint.b), alpha);
+        if (tinted) {
+            blendRow<true>(out, last - first + 1, walk, tint);
+        } else {
+            blendRow<false>(out, last - first + 1, walk, tint);
         }
     }
 }

@@ -34,6 +34,9 @@ public:
     // the caller then draws them another way.
     bool draw(const Vertex* vertices, std::size_t vertexCount, const int* indices, std::size_t indexCount,
               const Texture& picture);
+    // Makes the layer for the render target now, where a frame has time, so that the first draw that
+    // needs it does not pay for its pages.
+    void prepare() { (void)fitToTarget(); }
 
 private:
     struct DestroyTexture {
