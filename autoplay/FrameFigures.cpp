@@ -39,6 +39,10 @@ void FrameFigures::frameEnded() {
     if (seconds > worst.seconds) {
         worst = frame;
     }
+    if (frame.cpuSeconds > mostCpu_.frame.cpuSeconds) {
+        mostCpu_ = {scene, frame};
+    }
+    overBudgetCpuFrames_ += frame.cpuSeconds > kBudgetSeconds ? 1 : 0;
     if (seconds > kBudgetSeconds) {
         ++overBudgetFrames_;
         if (overBudget_.size() < kOverBudgetKept) {
@@ -74,6 +78,9 @@ std::string FrameFigures::printed(const std::string& title) const {
                 formatted(": %.1f ms (%.1f ms of processor time) at %.2f s\n", over.frame.seconds * 1000,
                           over.frame.cpuSeconds * 1000, over.frame.at);
     }
+    text += "figures: " + title + ": frames over 16.7 ms of processor time: " + std::to_string(overBudgetCpuFrames_) +
+            "; the most: " + mostCpu_.scene +
+            formatted(" %.1f ms at %.2f s\n", mostCpu_.frame.cpuSeconds * 1000, mostCpu_.frame.at);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     text += "figures: " + title + formatted(": peak memory %.1f MiB\n", static_cast<double>(usage.ru_maxrss) / 1024);
