@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/TriangleLayer.h"
 
 #include <SDL.h>
@@ -109,6 +110,7 @@ void SdlRenderBackend::render(const DrawList& list, const ViewMapping& mapping) 
     if (triangleLayer_) {
         triangleLayer_->prepare();
     }
+    uploadOneBackgroundAhead();
 }
 
 void SdlRenderBackend::draw(const DrawList& list, const ViewMapping& mapping) {
@@ -126,6 +128,16 @@ void SdlRenderBackend::draw(const DrawList& list, const ViewMapping& mapping) {
     }
 }
 
+void SdlRenderBackend::uploadOneBackgroundAhead() {
+    TextureCache::getInstance().forEachTexture([this](const Texture& picture) {
+        if (!picture.awaitsOpaqueUpload(renderer_)) {
+            return true;
+        }
+        (void)picture.deviceTexture(renderer_);
+        return false;
+    });
+}
+
 void SdlRenderBackend::mapToWindow(const DrawList& list, const ViewMapping& mapping) {
     const ArrayView<Vertex> vertices = list.vertices();
     windowVertices_.resize(vertices.size());
@@ -138,13 +150,9 @@ void SdlRenderBackend::mapToWindow(const DrawList& list, const ViewMapping& mapp
 void SdlRenderBackend::drawBatchAt(const DrawList& list, std::size_t index) {
     const DrawBatch& batch = list.batches()[index];
     const int* indices = list.indices().data() + batch.firstIndex;
-    SDL_Texture* texture = batch.texture != nullptr ? batch.texture->deviceTexture(renderer_) : nullptr;
-    if (batch.texture != nullptr && texture == nullptr) {
-        return; // logged by the texture
-    }
     const int mode = sdlBlendModeFor(batch.blend);
-    if (texture != nullptr) {
-        drawBatch(batch, indices, texture, mode);
+    if (batch.texture != nullptr) {
+        drawBatch(batch, indices, mode);
         return;
     }
     if (!fillAsRectangles(indices, batch.indexCount, mode)) {
@@ -212,14 +220,19 @@ std::pair<int, int> SdlRenderBackend::outputSize() const {
     return {width, height};
 }
 
-void SdlRenderBackend::drawBatch(const DrawBatch& batch, const int* indices, SDL_Texture* texture, int blendMode) {
+void SdlRenderBackend::drawBatch(const DrawBatch& batch, const int* indices, int blendMode) {
     const std::size_t count = batch.indexCount;
     bool quads = count % 6 == 0;
     for (std::size_t i = 0; quads && i < count; i += 6) {
         quads = isQuad(indices + i, windowVertices_.size());
     }
+    // The layer reads the picture's own pixels: SDL's copy of them is made only for what SDL draws.
     if (drawThroughLayer(batch, indices, blendMode, quads)) {
         return;
+    }
+    SDL_Texture* texture = batch.texture->deviceTexture(renderer_);
+    if (texture == nullptr) {
+        return; // logged by the texture
     }
     // Blending an opaque picture untinted gives the picture: a plain copy is several times quicker.
     if (blendMode == SDL_BLENDMODE_BLEND && batch.texture->isOpaque() && allOpaqueWhite(indices, count)) {

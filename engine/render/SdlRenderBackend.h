@@ -9,7 +9,10 @@
 // does not draw the scene twice. Its target texture is then kept for the next picture of that size.
 // With SDL's software renderer, a batch blended as BLEND with triangles SDL cannot copy as rectangles
 // (a skeleton's turned parts, a celebration's particles) is drawn through a TriangleLayer, since SDL
-// blends each textured triangle slowly.
+// blends each textured triangle slowly; the layer reads the picture's own pixels, so SDL's copy of a
+// picture is made only once SDL draws it. Opaque pictures drawn untinted are copied without blending,
+// opaque solid rectangles filled, and after each presented frame one decoded opaque picture of the
+// texture cache (a coming scene's background) is uploaded ahead of its first draw.
 #pragma once
 
 #include "engine/render/BlendFunc.h"
@@ -66,6 +69,10 @@ private:
         VisibleBatches batches;
     };
 
+    // Uploads one opaque picture (a scene's background, the largest copies SDL makes) of the texture cache
+    // that is decoded and not yet on this renderer, after a presented frame: the frame that first draws
+    // it does not pay for its pages then.
+    void uploadOneBackgroundAhead();
     // The list's vertices into windowVertices_.
     void mapToWindow(const DrawList& list, const ViewMapping& mapping);
     // The mapped list's batch at `index`, over what is there.
@@ -77,8 +84,9 @@ private:
     [[nodiscard]] TexturePtr takeTarget(int width, int height);
     // The renderer's output size now (the window's, with no target set).
     [[nodiscard]] std::pair<int, int> outputSize() const;
-    // One batch: runs of its quads, each from the picture or from its flipped copy.
-    void drawBatch(const DrawBatch& batch, const int* indices, SDL_Texture* texture, int blendMode);
+    // One batch of a picture: through the layer, or runs of its quads, each from the picture's device
+    // texture or from its flipped copy.
+    void drawBatch(const DrawBatch& batch, const int* indices, int blendMode);
     // The batch through the layer, where that pays; false, having drawn nothing, otherwise. `quads`:
     // whether its indices are all quads.
     bool drawThroughLayer(const DrawBatch& batch, const int* indices, int blendMode, bool quads);

@@ -10,6 +10,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 namespace engine {
@@ -236,6 +237,16 @@ SDL_Texture* Texture::deviceTexture(const std::shared_ptr<SDL_Renderer>& rendere
     SDL_SetTextureScaleMode(device_, SDL_ScaleModeLinear);
     deviceOwner_ = renderer;
     return device_;
+}
+
+bool Texture::awaitsOpaqueUpload(const std::shared_ptr<SDL_Renderer>& renderer) const {
+    if (device_ != nullptr && deviceOwner_.lock() == renderer) {
+        return false;
+    }
+    if (pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        resolve();
+    }
+    return surface_ != nullptr && opaque_;
 }
 
 SDL_Texture* Texture::mirroredDeviceTexture(const std::shared_ptr<SDL_Renderer>& renderer) const {

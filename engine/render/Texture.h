@@ -58,6 +58,9 @@ public:
     // Whether every pixel is opaque because the file has no alpha: known once the pixels are (false before,
     // and for pictures made from pixels).
     [[nodiscard]] bool isOpaque() const { return opaque_; }
+    // Whether the pixels are decoded, opaque, and not yet this renderer's device texture; never waits for
+    // a decode still running. For uploading a background ahead of the frame that first draws it.
+    [[nodiscard]] bool awaitsOpaqueUpload(const std::shared_ptr<SDL_Renderer>& renderer) const;
     // Whether the decoded pixels are in memory now (false while they decode, or once a GL device holds them).
     [[nodiscard]] bool holdsPixels() const { return surface_ != nullptr; }
 

@@ -64,6 +64,14 @@ Texture* TextureCache::getTextureForKey(const std::string& name) const {
     return it == textures_.end() ? nullptr : it->second.get();
 }
 
+void TextureCache::forEachTexture(const std::function<bool(const Texture&)>& visit) const {
+    for (const auto& [name, texture] : textures_) {
+        if (!visit(*texture)) {
+            return;
+        }
+    }
+}
+
 void TextureCache::removeTextureForKey(const std::string& name) { textures_.erase(name); }
 
 void TextureCache::removeAllTextures() { textures_.clear(); }

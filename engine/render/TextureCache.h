@@ -11,6 +11,7 @@
 #include "engine/render/DecodeQueue.h"
 #include "engine/render/Texture.h"
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -28,6 +29,8 @@ public:
     // Drops the cache's reference to every texture nothing else holds (they are freed then).
     void removeUnusedTextures();
     [[nodiscard]] std::size_t size() const { return textures_.size(); }
+    // Each texture the cache holds, until `visit` returns false.
+    void forEachTexture(const std::function<bool(const Texture&)>& visit) const;
 
 private:
     TextureCache();
