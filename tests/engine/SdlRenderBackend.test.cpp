@@ -2,10 +2,13 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
+#include "engine/base/FileUtils.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/TriangleLayer.h"
 #include "engine/render/ViewMapping.h"
+#include "tests/engine/ScratchDirectory.h"
 #include "tests/engine/SoftwareScreen.h"
 
 #include <SDL.h>
@@ -16,6 +19,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 using engine::BlendFunc;
@@ -50,6 +55,26 @@ void addPicture(engine::DrawList& list, const engine::Texture* picture, float le
 
 ViewMapping screenMapping() {
     return ViewMapping::exactFit({kScreenWide, kScreenHigh}, {kScreenWide, kScreenHigh});
+}
+
+// A 24-bit BMP file of `wide` x `high` pixels, every one different: a picture whose file says it is opaque.
+std::vector<uint8_t> opaqueBmp(int wide, int high) {
+    std::vector<uint8_t> bmp(static_cast<std::size_t>(wide * high * 4 + 256));
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> rgb(
+        SDL_CreateRGBSurfaceWithFormat(0, wide, high, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
+    if (!rgb) {
+        return {};
+    }
+    for (int y = 0; y < rgb->h; ++y) {
+        for (int x = 0; x < rgb->w * 3; ++x) {
+            static_cast<uint8_t*>(rgb->pixels)[y * rgb->pitch + x] = static_cast<uint8_t>(37 * x + 91 * y);
+        }
+    }
+    SDL_RWops* out = SDL_RWFromMem(bmp.data(), static_cast<int>(bmp.size()));
+    const bool saved = SDL_SaveBMP_RW(rgb.get(), out, 0) == 0;
+    bmp.resize(saved ? static_cast<std::size_t>(SDL_RWtell(out)) : 0);
+    SDL_RWclose(out);
+    return bmp;
 }
 
 // The pictures are autoreleased: the pool lets them go after each test.
@@ -385,21 +410,7 @@ TEST(SdlRenderBackend, FilledRectanglesAndUnblendedOpaquePicturesLookAsSdlsTrian
     constexpr int kWide = 40;
     constexpr int kHigh = 30;
     // An opaque picture as a file without alpha says it is.
-    std::vector<uint8_t> bmp(8192);
-    {
-        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> rgb(
-            SDL_CreateRGBSurfaceWithFormat(0, 6, 5, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
-        ASSERT_TRUE(rgb);
-        for (int y = 0; y < rgb->h; ++y) {
-            for (int x = 0; x < rgb->w * 3; ++x) {
-                static_cast<uint8_t*>(rgb->pixels)[y * rgb->pitch + x] = static_cast<uint8_t>(37 * x + 91 * y);
-            }
-        }
-        SDL_RWops* out = SDL_RWFromMem(bmp.data(), static_cast<int>(bmp.size()));
-        ASSERT_EQ(SDL_SaveBMP_RW(rgb.get(), out, 0), 0);
-        bmp.resize(static_cast<std::size_t>(SDL_RWtell(out)));
-        SDL_RWclose(out);
-    }
+    const std::vector<uint8_t> bmp = opaqueBmp(6, 5);
     const engine::RefPtr<engine::Texture> opaque(engine::Texture::createFromEncoded(bmp.data(), bmp.size(), "rgb.bmp"));
     ASSERT_TRUE(opaque);
     EXPECT_TRUE(opaque->isOpaque());
@@ -487,6 +498,52 @@ TEST(SdlRenderBackend, FilledRectanglesAndUnblendedOpaquePicturesLookAsSdlsTrian
             c.picture->dropDeviceTexture();
         }
     }
+    engine::AutoreleasePool::instance().drain();
+}
+
+// Backgrounds the texture cache holds decoded go onto the renderer after presented frames, one a frame;
+// a picture the triangle layer draws is read from its own pixels and never copied into SDL.
+TEST(SdlRenderBackend, OpaquePicturesAreUploadedAheadOneAFrameAndLayeredOnesNotAtAll) {
+    ScratchDirectory dir;
+    for (const auto& [name, wide] : {std::pair<const char*, int>{"first.bmp", 6}, {"second.bmp", 7}}) {
+        const std::vector<uint8_t> file = opaqueBmp(wide, 5);
+        dir.write(name, std::string(file.begin(), file.end()));
+    }
+    engine::FileUtils::getInstance().setAssetRoots({dir.path()});
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    cache.removeAllTextures();
+    const engine::RefPtr<engine::Texture> first(cache.addImage("first.bmp"));
+    const engine::RefPtr<engine::Texture> second(cache.addImage("second.bmp"));
+    ASSERT_TRUE(first && second);
+    (void)first->getPixels();
+    (void)second->getPixels();
+
+    const SoftwareScreen screen(12, 8);
+    engine::SdlRenderBackend backend(screen.renderer);
+    const ViewMapping mapping = ViewMapping::exactFit({12, 8}, {12, 8});
+    const auto awaiting = [&] {
+        return (first->awaitsOpaqueUpload(screen.renderer) ? 1 : 0) +
+               (second->awaitsOpaqueUpload(screen.renderer) ? 1 : 0);
+    };
+    EXPECT_EQ(awaiting(), 2);
+    backend.render(engine::DrawList(), mapping);
+    EXPECT_EQ(awaiting(), 1);
+    backend.render(engine::DrawList(), mapping);
+    EXPECT_EQ(awaiting(), 0);
+
+    const std::vector<uint8_t> bmp = opaqueBmp(6, 5);
+    const engine::RefPtr<engine::Texture> turned(engine::Texture::createFromEncoded(bmp.data(), bmp.size(), "t.bmp"));
+    ASSERT_TRUE(turned);
+    const engine::Color4B white{255, 255, 255, 255};
+    const engine::Vertex quad[4] = {
+        {{2, 1}, white, {0, 1}}, {{7, 2}, white, {1, 1}}, {{1, 6}, white, {0, 0}}, {{6, 7}, white, {1, 0}}};
+    engine::DrawList list;
+    list.addQuad(turned.get(), BlendFunc::alpha(), quad);
+    backend.draw(list, mapping);
+    EXPECT_TRUE(turned->awaitsOpaqueUpload(screen.renderer)) << "drawn by the layer, not copied into SDL";
+
+    cache.removeAllTextures();
+    engine::FileUtils::getInstance().setAssetRoots({});
     engine::AutoreleasePool::instance().drain();
 }
 
