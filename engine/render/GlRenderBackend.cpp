@@ -4,6 +4,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/ViewMapping.h"
 
 #include <GLES2/gl2.h>
@@ -76,6 +77,17 @@ void GlRenderBackend::render(const DrawList& list, const ViewMapping& mapping) {
     if (present_) {
         present_();
     }
+    uploadOnePictureAhead();
+}
+
+void GlRenderBackend::uploadOnePictureAhead() {
+    TextureCache::getInstance().forEachTexture([this](const Texture& picture) {
+        if (!picture.awaitsGlUpload(device_)) {
+            return true;
+        }
+        (void)picture.glTexture(device_);
+        return false;
+    });
 }
 
 bool GlRenderBackend::drawIntoOffscreen(const DrawList& list, const ViewMapping& mapping, int width, int height) {

@@ -56,6 +56,9 @@ private:
     };
 
     void draw(const DrawList& list, const ViewMapping& mapping, int width, int height);
+    // Uploads one picture of the texture cache that is decoded and not yet on the device, after a
+    // presented frame: a coming scene's pictures then cost the frame that first draws them nothing.
+    void uploadOnePictureAhead();
     // The off-screen framebuffer of that size bound and drawn into (left bound); false when it cannot be.
     bool drawIntoOffscreen(const DrawList& list, const ViewMapping& mapping, int width, int height);
     void splitIntoRuns(const DrawList& list);

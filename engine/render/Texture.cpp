@@ -243,10 +243,21 @@ bool Texture::awaitsOpaqueUpload(const std::shared_ptr<SDL_Renderer>& renderer) 
     if (device_ != nullptr && deviceOwner_.lock() == renderer) {
         return false;
     }
+    return decodedWithoutWaiting() && opaque_;
+}
+
+bool Texture::awaitsGlUpload(const std::shared_ptr<GlDevice>& device) const {
+    if (glName_ != 0 && glOwner_.lock() == device) {
+        return false;
+    }
+    return decodedWithoutWaiting();
+}
+
+bool Texture::decodedWithoutWaiting() const {
     if (pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         resolve();
     }
-    return surface_ != nullptr && opaque_;
+    return surface_ != nullptr;
 }
 
 SDL_Texture* Texture::mirroredDeviceTexture(const std::shared_ptr<SDL_Renderer>& renderer) const {

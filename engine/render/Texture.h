@@ -61,6 +61,9 @@ public:
     // Whether the pixels are decoded, opaque, and not yet this renderer's device texture; never waits for
     // a decode still running. For uploading a background ahead of the frame that first draws it.
     [[nodiscard]] bool awaitsOpaqueUpload(const std::shared_ptr<SDL_Renderer>& renderer) const;
+    // Whether the pixels are decoded and not yet on this GL device; never waits. For uploading a coming
+    // scene's pictures ahead of the frame that first draws them.
+    [[nodiscard]] bool awaitsGlUpload(const std::shared_ptr<GlDevice>& device) const;
     // Whether the decoded pixels are in memory now (false while they decode, or once a GL device holds them).
     [[nodiscard]] bool holdsPixels() const { return surface_ != nullptr; }
 
@@ -85,6 +88,8 @@ private:
               std::future<DecodedImage> pending, std::string path, std::string sourceFile);
     // Waits for the pending pixels, or decodes the file again when they were let go.
     void resolve() const;
+    // Takes the pending pixels when their decode is done; whether the pixels are in memory.
+    bool decodedWithoutWaiting() const;
     void keepDecoded(DecodedImage image) const;
     [[nodiscard]] const uint8_t* pixels() const;
     void releaseGlTexture() const;
