@@ -81,13 +81,10 @@ void GlRenderBackend::render(const DrawList& list, const ViewMapping& mapping) {
 }
 
 void GlRenderBackend::uploadOnePictureAhead() {
-    TextureCache::getInstance().forEachTexture([this](const Texture& picture) {
-        if (!picture.awaitsGlUpload(device_)) {
-            return true;
-        }
-        (void)picture.glTexture(device_);
-        return false;
-    });
+    const auto awaits = [this](const Texture& picture) { return picture.awaitsGlUpload(device_); };
+    if (const Texture* picture = TextureCache::getInstance().findTexture(awaits)) {
+        (void)picture->glTexture(device_);
+    }
 }
 
 bool GlRenderBackend::drawIntoOffscreen(const DrawList& list, const ViewMapping& mapping, int width, int height) {

@@ -129,13 +129,10 @@ void SdlRenderBackend::draw(const DrawList& list, const ViewMapping& mapping) {
 }
 
 void SdlRenderBackend::uploadOneBackgroundAhead() {
-    TextureCache::getInstance().forEachTexture([this](const Texture& picture) {
-        if (!picture.awaitsOpaqueUpload(renderer_)) {
-            return true;
-        }
-        (void)picture.deviceTexture(renderer_);
-        return false;
-    });
+    const auto awaits = [this](const Texture& picture) { return picture.awaitsOpaqueUpload(renderer_); };
+    if (const Texture* picture = TextureCache::getInstance().findTexture(awaits)) {
+        (void)picture->deviceTexture(renderer_);
+    }
 }
 
 void SdlRenderBackend::mapToWindow(const DrawList& list, const ViewMapping& mapping) {

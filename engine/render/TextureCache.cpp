@@ -64,12 +64,13 @@ Texture* TextureCache::getTextureForKey(const std::string& name) const {
     return it == textures_.end() ? nullptr : it->second.get();
 }
 
-void TextureCache::forEachTexture(const std::function<bool(const Texture&)>& visit) const {
+const Texture* TextureCache::findTexture(const std::function<bool(const Texture&)>& wanted) const {
     for (const auto& [name, texture] : textures_) {
-        if (!visit(*texture)) {
-            return;
+        if (wanted(*texture)) {
+            return texture.get();
         }
     }
+    return nullptr;
 }
 
 void TextureCache::removeTextureForKey(const std::string& name) { textures_.erase(name); }

@@ -29,8 +29,8 @@ public:
     // Drops the cache's reference to every texture nothing else holds (they are freed then).
     void removeUnusedTextures();
     [[nodiscard]] std::size_t size() const { return textures_.size(); }
-    // Each texture the cache holds, until `visit` returns false.
-    void forEachTexture(const std::function<bool(const Texture&)>& visit) const;
+    // A texture the cache holds that `wanted` is true of; null when none is.
+    [[nodiscard]] const Texture* findTexture(const std::function<bool(const Texture&)>& wanted) const;
 
 private:
     TextureCache();
