@@ -1,8 +1,9 @@
 // FrameFigures: what a run costs, frame by frame, read off the game driver after every frame: a
 // histogram of frame times, the worst frame of each scene (wall and processor time), each frame over
 // the 60 Hz budget (the first hundred), how many frames went over it in processor time and the frame
-// that took the most, the process's peak memory and the hub's live objects one second after each arrival. printed() gives one line per
-// figure. Wall times depend on the machine's load; nothing here changes what the game does.
+// that took the most, the process's peak memory and the hub's live objects one second after each
+// arrival. printed() gives one line per figure. Wall times depend on the machine's load; nothing here
+// changes what the game does.
 #pragma once
 
 #include <array>

@@ -141,7 +141,7 @@ Texture* Texture::createFromPixels(int width, int height, const uint8_t* rgba) {
         std::memcpy(static_cast<uint8_t*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch,
                     rgba + y * rowBytes, rowBytes);
     }
-    return createAutoreleased<Texture>(surface, std::string("<pixels>"), false);
+    return createFromSurface(surface, "<pixels>");
 }
 
 Texture* Texture::createFromSurface(SDL_Surface* rgba, const std::string& nameForLog) {

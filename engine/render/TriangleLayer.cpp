@@ -76,6 +76,7 @@ void blendOver(unsigned char* layer, int r, int g, int b, int a) {
     layer[2] = mix(b, layer[2]);
     layer[3] = static_cast<unsigned char>((total + 127) / 255);
 }
+
 // Where a row's texels come from: the first pixel's sampling point and its step to the next, in texels.
 struct TexelWalk {
     const unsigned char* texels;
@@ -217,7 +218,7 @@ std::optional<TriangleLayer::Bounds> TriangleLayer::fitToTarget() {
 }
 
 void TriangleLayer::drawTriangle(const Pixels& layer, const Bounds& limit, const Vertex& a, const Vertex& b,
-                             const Vertex& c, const Texture& picture, const unsigned char* texels) {
+                                 const Vertex& c, const Texture& picture, const unsigned char* texels) {
     const Vertex* v[3] = {&a, &b, &c};
     Vec2 at[3];
     int64_t x[3];

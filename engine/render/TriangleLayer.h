@@ -58,7 +58,8 @@ private:
 
     [[nodiscard]] static bool drawable(const Vertex* vertices, std::size_t vertexCount, const int* indices,
                                        std::size_t indexCount);
-    // A cleared layer at least of the render target's size, and the target's bounds in it; none when none can be made.
+    // A cleared layer at least of the render target's size, and the target's bounds in it; none when
+    // none can be made.
     [[nodiscard]] std::optional<Bounds> fitToTarget();
     // Rasterised only inside `limit`.
     void drawTriangle(const Pixels& layer, const Bounds& limit, const Vertex& a, const Vertex& b, const Vertex& c,

@@ -19,8 +19,7 @@ struct LabelLook {
 
     bool operator==(const LabelLook& other) const {
         return text == other.text && fontFamily == other.fontFamily && fontSize == other.fontSize &&
-               dimensions.width == other.dimensions.width && dimensions.height == other.dimensions.height &&
-               alignment == other.alignment;
+               dimensions == other.dimensions && alignment == other.alignment;
     }
 };
 
